@@ -1,0 +1,40 @@
+# make run   installs what is missing, builds and starts the game
+# make test  installs what is missing, builds and runs every test
+# make par   builds and prints the game's par sheet
+# make bench builds and runs the benchmarks
+
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all run test par bench deps configure build clean screenshots
+
+all: build
+
+deps:
+	@sh tools/install-deps.sh
+
+$(BUILD_DIR)/CMakeCache.txt: | deps
+	cmake --preset release
+
+configure: deps $(BUILD_DIR)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@sh tools/run-game.sh $(BUILD_DIR)/zuruv-valdoran
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 1200
+
+par: build
+	$(BUILD_DIR)/tools/zuruv-valdoran-par
+
+bench: build
+	sh bench/run.sh $(BUILD_DIR)
+
+screenshots: build
+	sh tools/screenshots.sh $(BUILD_DIR)
+
+clean:
+	rm -rf $(BUILD_DIR)

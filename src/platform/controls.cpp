@@ -1,0 +1,297 @@
+#include "platform/controls.h"
+
+#include <stdexcept>
+
+#include "platform/services.h"
+
+namespace zv {
+
+Control::Control(Form& form, ControlKind kind, std::string name, int index, Control* container)
+    : form_(form), kind_(kind), name_(std::move(name)), index_(index), container_(container) {}
+
+std::string Control::fullName() const {
+  if (index_ == 0 && kind_ != ControlKind::OptionButton) return name_;
+  return name_ + "(" + std::to_string(index_) + ")";
+}
+
+void Control::move(int32_t left, int32_t top) {
+  if (left == left_ && top == top_) return;
+  left_ = left;
+  top_ = top;
+  changed(Prop::Geometry);
+}
+
+void Control::setGeometry(int32_t left, int32_t top, int32_t width, int32_t height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  changed(Prop::Geometry);
+}
+
+void Control::setVisible(bool v) {
+  if (v == visible_) return;
+  visible_ = v;
+  changed(Prop::Visible);
+}
+
+void Control::setEnabled(bool e) {
+  if (e == enabled_) return;
+  enabled_ = e;
+  changed(Prop::Enabled);
+}
+
+void Control::setCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  changed(Prop::Caption);
+}
+
+void Control::setPicture(Picture picture) {
+  if (picture == picture_) return;
+  picture_ = std::move(picture);
+  changed(Prop::Picture);
+}
+
+void Control::setValue(bool v) {
+  if (kind_ == ControlKind::PictureButton || kind_ == ControlKind::Button) {
+    // Pressing from code: the click runs now, the button springs back.
+    if (v) click();
+    return;
+  }
+  if (kind_ == ControlKind::OptionButton) {
+    if (v) {
+      // One selected option among the options of the same container.
+      for (auto& c : form_.controls()) {
+        if (c.get() != this && c->kind_ == ControlKind::OptionButton &&
+            c->container_ == container_ && c->name_ == name_ && c->value_) {
+          c->value_ = false;
+          c->changed(Prop::Value);
+        }
+      }
+    }
+    const bool was = value_;
+    value_ = v;
+    if (was != v) changed(Prop::Value);
+    if (v && onClick) onClick();  // selecting from code runs the click too
+    return;
+  }
+  value_ = v;
+  changed(Prop::Value);
+}
+
+void Control::setLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  x1_ = x1;
+  y1_ = y1;
+  x2_ = x2;
+  y2_ = y2;
+  changed(Prop::Line);
+}
+
+void Control::setLineColour(Colour c) {
+  if (c == lineColour_) return;
+  lineColour_ = c;
+  changed(Prop::Line);
+}
+
+void Control::userClick() {
+  if (!form_.enabled() || !form_.visible() || form_.unloaded()) return;
+  for (const Control* c = this; c; c = c->container_)
+    if (!c->visible_ || !c->enabled_) return;
+  if (kind_ == ControlKind::OptionButton)
+    setValue(true);
+  else
+    click();
+}
+
+void Control::click() {
+  if (onClick) onClick();
+}
+
+bool Control::hasFocus() const { return form_.focused() == this; }
+
+void Control::setFocus() { form_.setFocus(this); }
+
+// ---------------------------------------------------------------------------
+
+Timer::Timer(EventLoop& loop, std::string name, int interval, bool enabled)
+    : loop_(loop), name_(std::move(name)), interval_(interval), enabled_(enabled) {}
+
+Timer::~Timer() { loop_.timerDestroyed(*this); }
+
+void Timer::setInterval(int ms) {
+  if (ms == interval_) return;
+  interval_ = ms;
+  loop_.timerChanged(*this);
+}
+
+void Timer::setEnabled(bool e) {
+  // Starting a running timer changes nothing; it keeps its phase.
+  if (e == enabled_) return;
+  enabled_ = e;
+  loop_.timerChanged(*this);
+}
+
+void Timer::fire() {
+  if (!enabled_ || ticking_ || !onTick) return;
+  ticking_ = true;
+  struct Reset {
+    bool& b;
+    ~Reset() { b = false; }
+  } reset{ticking_};
+  onTick();
+}
+
+// ---------------------------------------------------------------------------
+
+ImageList::ImageList(std::string name, int widthPx, int heightPx, int count,
+                     std::string keyPrefix)
+    : name_(std::move(name)), width_(widthPx), height_(heightPx) {
+  for (int i = 1; i <= count; ++i) {
+    std::string n = std::to_string(i);
+    if (n.size() < 2) n = "0" + n;
+    images_.push_back(Picture{keyPrefix + "-" + n});
+  }
+}
+
+Picture ImageList::image(int i) const {
+  if (i < 1 || i > count()) return {};
+  return images_[i - 1];
+}
+
+Picture ImageList::overlay(int under, int over) const {
+  const Picture a = image(under), b = image(over);
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return Picture{a.key + "+" + b.key};
+}
+
+// ---------------------------------------------------------------------------
+
+Form::Form(EventLoop& loop, std::string name) : loop_(loop), name_(std::move(name)) {}
+
+Form::~Form() = default;
+
+Control& Form::add(ControlKind kind, std::string name, int index, Control* container,
+                   int32_t left, int32_t top, int32_t width, int32_t height) {
+  controls_.push_back(std::make_unique<Control>(*this, kind, std::move(name), index, container));
+  Control& c = *controls_.back();
+  c.setGeometry(left, top, width, height);
+  return c;
+}
+
+Timer& Form::addTimer(std::string name, int interval, bool enabled) {
+  timers_.push_back(std::make_unique<Timer>(loop_, std::move(name), interval, enabled));
+  Timer& t = *timers_.back();
+  if (enabled) loop_.timerChanged(t);
+  return t;
+}
+
+MenuItem& Form::addMenu(std::string name, std::string caption) {
+  menus_.push_back(MenuItem{std::move(name), std::move(caption), {}});
+  return menus_.back();
+}
+
+Control* Form::find(std::string_view fullName) const {
+  for (auto& c : controls_)
+    if (c->fullName() == fullName) return c.get();
+  return nullptr;
+}
+
+Control& Form::control(std::string_view fullName) const {
+  if (Control* c = find(fullName)) return *c;
+  throw std::out_of_range("no control " + std::string(fullName) + " on " + name_);
+}
+
+Control& Form::control(std::string_view name, int index) const {
+  for (auto& c : controls_)
+    if (c->index() == index && c->name() == name) return *c;
+  throw std::out_of_range("no control " + std::string(name) + "(" + std::to_string(index) +
+                          ") on " + name_);
+}
+
+Timer* Form::findTimer(std::string_view name) const {
+  for (auto& t : timers_)
+    if (t->name() == name) return t.get();
+  return nullptr;
+}
+
+MenuItem* Form::findMenu(std::string_view name) const {
+  for (auto& m : menus_)
+    if (m.name == name) return const_cast<MenuItem*>(&m);
+  return nullptr;
+}
+
+void Form::setCaption(std::string c) {
+  if (c == caption_) return;
+  caption_ = std::move(c);
+  changed(FormProp::Caption);
+}
+
+void Form::move(int32_t left, int32_t top) {
+  left_ = left;
+  top_ = top;
+  changed(FormProp::Geometry);
+}
+
+void Form::setClientSize(int32_t w, int32_t h) {
+  clientWidth_ = w;
+  clientHeight_ = h;
+  changed(FormProp::Geometry);
+}
+
+void Form::show() {
+  if (visible_) return;
+  visible_ = true;
+  changed(FormProp::Visible);
+}
+
+void Form::hide() {
+  if (!visible_) return;
+  visible_ = false;
+  changed(FormProp::Visible);
+}
+
+void Form::setEnabled(bool e) {
+  if (e == enabled_) return;
+  enabled_ = e;
+  changed(FormProp::Enabled);
+}
+
+void Form::setKeyPreview(bool on) {
+  if (on == keyPreview_) return;
+  keyPreview_ = on;
+  changed(FormProp::KeyPreview);
+}
+
+void Form::setFocus(Control* c) {
+  Control* old = focused_;
+  focused_ = c;
+  if (old && old != c && old->observer) old->observer(*old, Prop::Focus);
+  if (c && c->observer) c->observer(*c, Prop::Focus);
+  changed(FormProp::Focus);
+}
+
+int16_t Form::typeKey(int16_t key) {
+  if (!enabled_ || unloaded_) return 0;
+  if (keyPreview_ && onKeyPress) {
+    onKeyPress(key);
+    if (unloaded_) return 0;
+  }
+  if (key != 0 && focused_ && focused_->onKeyPress) focused_->onKeyPress(key);
+  return key;
+}
+
+void Form::userClose() {
+  if (onClose) onClose();
+}
+
+void Form::unload() {
+  if (unloaded_) return;
+  for (auto& t : timers_) t->stop();
+  visible_ = false;
+  unloaded_ = true;
+  changed(FormProp::Closed);
+}
+
+}  // namespace zv

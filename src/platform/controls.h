@@ -1,0 +1,301 @@
+#pragma once
+// The toolkit-neutral control model. Game code sets properties and reacts to
+// events; a binding (Qt in the game, nothing in tests) mirrors the model on
+// screen and routes input back. Places and sizes are in twips.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+class EventLoop;
+class Form;
+
+using Colour = uint32_t;  // &H00BBGGRR&: blue, green and red bytes
+
+// A picture names a piece of the game's art; "a+b" is b laid over a. The
+// binding turns names into pixels at the presentation scale.
+struct Picture {
+  std::string key;
+  bool empty() const { return key.empty(); }
+  bool operator==(const Picture&) const = default;
+};
+
+struct Font {
+  std::string family = "MS Sans Serif";
+  double points = 8.25;
+  bool bold = false;
+  bool operator==(const Font&) const = default;
+};
+
+enum class ControlKind {
+  Label,
+  PictureButton,  // 3-D command button whose face is a picture
+  Button,         // plain command button with a text caption
+  OptionButton,
+  TextBox,
+  PictureBox,  // also a container
+  Image,
+  Frame,  // container with a caption
+  Panel,  // 3-D panel with a caption
+  LineShape,
+};
+
+enum class Align { Left, Centre, Right };
+
+// Which property changed, for the binding.
+enum class Prop {
+  Geometry,
+  Visible,
+  Enabled,
+  Caption,
+  Picture,
+  Value,
+  Look,  // font, colours, alignment, border, transparency
+  Line,  // end points, width, colour of a line shape
+  Focus,
+};
+
+class Control {
+ public:
+  Control(Form& form, ControlKind kind, std::string name, int index, Control* container);
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  Form& form() const { return form_; }
+  ControlKind kind() const { return kind_; }
+  const std::string& name() const { return name_; }
+  int index() const { return index_; }  // 0 when not in a control array
+  std::string fullName() const;         // "play(3)" or "PANELBANK"
+  Control* container() const { return container_; }
+
+  int32_t left() const { return left_; }
+  int32_t top() const { return top_; }
+  int32_t width() const { return width_; }
+  int32_t height() const { return height_; }
+  void move(int32_t left, int32_t top);
+  void setGeometry(int32_t left, int32_t top, int32_t width, int32_t height);
+  void setTop(int32_t top) { move(left_, top); }
+
+  bool visible() const { return visible_; }
+  void setVisible(bool v);
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool e);
+
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string caption);
+  const Picture& picture() const { return picture_; }
+  void setPicture(Picture picture);
+
+  // Option buttons: selected. Command buttons: setting it true presses the
+  // button from code, so that its click handler runs at once.
+  bool value() const { return value_; }
+  void setValue(bool v);
+
+  // Look, set once by the layout.
+  Font font;
+  Colour foreColour = 0x00000000;
+  Colour backColour = 0x00FFFFFF;
+  bool transparent = false;
+  bool autoSize = false;  // a label that sizes itself to its caption
+  bool border = false;
+  bool wordWrap = false;
+  Align align = Align::Left;
+  // A picture box sized to its picture, or an image that stretches.
+  bool stretch = true;
+
+  // Line shapes, in the window's coordinates.
+  int32_t x1() const { return x1_; }
+  int32_t y1() const { return y1_; }
+  int32_t x2() const { return x2_; }
+  int32_t y2() const { return y2_; }
+  void setLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  Colour lineColour() const { return lineColour_; }
+  void setLineColour(Colour c);
+  int lineWidthPixels = 1;
+
+  // Events.
+  std::function<void()> onClick;
+  // Typed characters while the control has the focus (text boxes).
+  std::function<void(int16_t& key)> onKeyPress;
+
+  // Called by the binding (or a test) for a user's click: only an enabled,
+  // visible control inside an enabled window reacts.
+  void userClick();
+  // Runs the click handler as code does (no checks).
+  void click();
+
+  bool hasFocus() const;
+  void setFocus();
+
+  // Set by the binding; told of every property change.
+  std::function<void(Control&, Prop)> observer;
+
+ private:
+  void changed(Prop p) {
+    if (observer) observer(*this, p);
+  }
+
+  Form& form_;
+  ControlKind kind_;
+  std::string name_;
+  int index_;
+  Control* container_;
+  int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true, enabled_ = true, value_ = false;
+  std::string caption_;
+  Picture picture_;
+  int32_t x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+  Colour lineColour_ = 0;
+};
+
+class Timer {
+ public:
+  Timer(EventLoop& loop, std::string name, int interval, bool enabled);
+  ~Timer();
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+
+  const std::string& name() const { return name_; }
+  int interval() const { return interval_; }
+  void setInterval(int ms);
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool e);
+  void start() { setEnabled(true); }
+  void stop() { setEnabled(false); }
+
+  std::function<void()> onTick;
+  // Delivered by the event loop when the timer is due. A tick that arrives
+  // while the previous tick of the same timer still runs is dropped.
+  void fire();
+  bool ticking() const { return ticking_; }
+
+  // Free for the event loop's own bookkeeping.
+  int64_t dueAt = 0;
+  void* handle = nullptr;
+
+ private:
+  EventLoop& loop_;
+  std::string name_;
+  int interval_;
+  bool enabled_;
+  bool ticking_ = false;
+};
+
+// Numbered pictures held for code to copy into controls, numbered from 1.
+class ImageList {
+ public:
+  ImageList(std::string name, int widthPx, int heightPx, int count, std::string keyPrefix);
+  const std::string& name() const { return name_; }
+  int count() const { return static_cast<int>(images_.size()); }
+  int widthPx() const { return width_; }
+  int heightPx() const { return height_; }
+  // Image i; an empty picture outside 1..count.
+  Picture image(int i) const;
+  // Image over laid on image under (white of over is transparent).
+  Picture overlay(int under, int over) const;
+
+ private:
+  std::string name_;
+  int width_, height_;
+  std::vector<Picture> images_;
+};
+
+struct MenuItem {
+  std::string name;
+  std::string caption;  // '&' marks the access key
+  std::function<void()> onClick;
+};
+
+enum class FormProp { Caption, Geometry, Visible, Enabled, KeyPreview, Look, Focus, Closed };
+
+class Form {
+ public:
+  Form(EventLoop& loop, std::string name);
+  ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& name() const { return name_; }
+  EventLoop& loop() const { return loop_; }
+
+  Control& add(ControlKind kind, std::string name, int index, Control* container, int32_t left,
+               int32_t top, int32_t width, int32_t height);
+  Timer& addTimer(std::string name, int interval, bool enabled);
+  MenuItem& addMenu(std::string name, std::string caption);
+
+  // Lookup by full name ("play(3)"); nullptr when there is none.
+  Control* find(std::string_view fullName) const;
+  // Lookup that must succeed.
+  Control& control(std::string_view fullName) const;
+  Control& control(std::string_view name, int index) const;
+  Timer* findTimer(std::string_view name) const;
+  MenuItem* findMenu(std::string_view name) const;
+
+  const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+  const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
+  const std::vector<MenuItem>& menus() const { return menus_; }
+
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string c);
+  int32_t left() const { return left_; }
+  int32_t top() const { return top_; }
+  void move(int32_t left, int32_t top);
+  int32_t clientWidth() const { return clientWidth_; }
+  int32_t clientHeight() const { return clientHeight_; }
+  void setClientSize(int32_t w, int32_t h);
+  bool visible() const { return visible_; }
+  void show();
+  void hide();
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool e);
+  bool keyPreview() const { return keyPreview_; }
+  void setKeyPreview(bool on);
+
+  // Look, set once by the layout.
+  Font font;
+  Colour backColour = 0x00FFFFFF;
+  Picture background;
+  Picture icon;
+  bool fixedDialog = true;
+
+  // The focused control (nullptr: the window itself).
+  Control* focused() const { return focused_; }
+  void setFocus(Control* c);
+
+  // Events.
+  std::function<void(int16_t& key)> onKeyPress;  // with key preview on
+  std::function<void()> onClose;                 // the user closes the window
+
+  // Called by the binding (or a test) for a typed character: goes to the
+  // window's key handler first when key preview is on, then to the focused
+  // control. Returns the character the focused control receives (0: none).
+  int16_t typeKey(int16_t key);
+  // The user closes the window by its frame.
+  void userClose();
+  // Removes the window (the binding destroys its widgets).
+  void unload();
+  bool unloaded() const { return unloaded_; }
+
+  std::function<void(Form&, FormProp)> observer;
+
+ private:
+  void changed(FormProp p) {
+    if (observer) observer(*this, p);
+  }
+
+  EventLoop& loop_;
+  std::string name_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<std::unique_ptr<Timer>> timers_;
+  std::vector<MenuItem> menus_;
+  std::string caption_;
+  int32_t left_ = 0, top_ = 0, clientWidth_ = 0, clientHeight_ = 0;
+  bool visible_ = false, enabled_ = true, keyPreview_ = false, unloaded_ = false;
+  Control* focused_ = nullptr;
+};
+
+}  // namespace zv

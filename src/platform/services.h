@@ -1,0 +1,133 @@
+#pragma once
+// What the game needs from the outside world. Production implements these
+// with Qt, SDL2_mixer and the operating system; tests with doubles.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+class Timer;
+
+// Thrown by the test event loop when the game ends the program, so that no
+// further statement of the handler runs. Not a std::exception on purpose:
+// handler guards never swallow it.
+struct ProgramEnded {
+  int code = 0;
+};
+
+class EventLoop {
+ public:
+  virtual ~EventLoop() = default;
+  // Lets pending window events (input, paints, due timers) run.
+  virtual void doEvents() = 0;
+  // Blocks the thread; nothing else runs meanwhile. Paints what changed first,
+  // so that every animation frame is on screen before its pause.
+  virtual void sleep(int milliseconds) = 0;
+  // Milliseconds since some fixed point; monotonic.
+  virtual int64_t nowMs() = 0;
+  // Time of day in milliseconds, the clock the random generator reseeds from.
+  virtual int64_t timeOfDayMs() = 0;
+  // A timer was started, stopped or given a new interval.
+  virtual void timerChanged(Timer& timer) = 0;
+  virtual void timerDestroyed(Timer& timer) = 0;
+  // Ends the program at once: no window's close handler, no further event.
+  [[noreturn]] virtual void endProgram(int code) = 0;
+};
+
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual void reseedFromClock() = 0;
+  // Uniform in [0, 1).
+  virtual double uniform() = 0;
+};
+
+enum class MsgIcon { None, Information, Stop, Question, Exclamation };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgResult { Ok, Yes, No };
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // Modal message box; lines of the text are separated as given (CR or CR LF).
+  virtual MsgResult messageBox(const std::string& title, const std::string& text, MsgIcon icon,
+                               MsgButtons buttons, MsgResult defaultButton) = 0;
+};
+
+// Per-user text settings addressed by application, section and key.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  // The stored text, empty when missing; nullopt when the store cannot be read.
+  virtual std::optional<std::string> read(std::string_view app, std::string_view section,
+                                          std::string_view key) = 0;
+  // False when the value could not be written.
+  virtual bool write(std::string_view app, std::string_view section, std::string_view key,
+                     std::string_view value) = 0;
+  // Makes what was written durable.
+  virtual void flush() = 0;
+};
+
+class SoundOutput {
+ public:
+  virtual ~SoundOutput() = default;
+  // Plays a complete WAVE image from memory without waiting, cutting off the
+  // sound still playing. The buffer outlives the sound.
+  virtual void play(const std::vector<uint8_t>& waveImage) = 0;
+  virtual void stop() = 0;
+};
+
+class Resources {
+ public:
+  virtual ~Resources() = default;
+  virtual std::optional<std::vector<uint8_t>> load(std::string_view type,
+                                                   std::string_view name) = 0;
+};
+
+// One display mode as the display services see it; only the fields the game
+// writes matter, the rest is what the enumeration put there.
+struct DisplayMode {
+  uint32_t fields = 0;
+  uint32_t pelsWidth = 0;
+  uint32_t pelsHeight = 0;
+  uint32_t bitsPerPel = 0;
+  uint32_t displayFrequency = 0;
+};
+
+enum class MousePointer { Default, Hourglass };
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  // Horizontal logical pixels per inch; nullopt when it cannot be measured.
+  virtual std::optional<int32_t> logicalDpiX() = 0;
+  // Mode i of the current display into mode; false past the last one.
+  virtual bool enumMode(int i, DisplayMode& mode) = 0;
+  // Requests a mode; width and height 0 ask for the user's stored mode.
+  virtual void changeMode(const DisplayMode& mode) = 0;
+  virtual void setMousePointer(MousePointer pointer) = 0;
+};
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  // Opens an address with the desktop's handler; on failure returns false and
+  // sets lastError.
+  virtual bool open(const std::string& address, int32_t& lastError) = 0;
+};
+
+struct Platform {
+  EventLoop& loop;
+  RandomSource& random;
+  Dialogs& dialogs;
+  SettingsStore& store;
+  SoundOutput& sound;
+  Resources& resources;
+  Display& display;
+  Shell& shell;
+};
+
+}  // namespace zv

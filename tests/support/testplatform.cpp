@@ -1,0 +1,180 @@
+#include "testplatform.h"
+
+#include <algorithm>
+
+namespace zv::test {
+
+void FakeEventLoop::deliverPosted() {
+  // Only what was queued before this call; input posted by a handler waits.
+  auto batch = std::move(posted_);
+  posted_.clear();
+  for (auto& e : batch) e();
+}
+
+Timer* FakeEventLoop::nextDue(int64_t limit) {
+  Timer* best = nullptr;
+  for (Timer* t : timers_)
+    if (t->enabled() && t->dueAt <= limit && (!best || t->dueAt < best->dueAt)) best = t;
+  return best;
+}
+
+void FakeEventLoop::doEvents() {
+  ++doEventsCalls;
+  deliverPosted();
+  // Timers due now, each once.
+  std::vector<Timer*> due;
+  for (Timer* t : timers_)
+    if (t->enabled() && t->dueAt <= now_) due.push_back(t);
+  std::stable_sort(due.begin(), due.end(),
+                   [](Timer* a, Timer* b) { return a->dueAt < b->dueAt; });
+  for (Timer* t : due) {
+    if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) continue;
+    if (!t->enabled() || t->ticking()) continue;
+    t->dueAt = now_ + std::max(1, t->interval());
+    t->fire();
+  }
+}
+
+void FakeEventLoop::sleep(int milliseconds) {
+  if (onSleep) onSleep(milliseconds);
+  sleeps.push_back(milliseconds);
+  if (milliseconds > 0) now_ += milliseconds;
+}
+
+void FakeEventLoop::timerChanged(Timer& timer) {
+  if (std::find(timers_.begin(), timers_.end(), &timer) == timers_.end())
+    timers_.push_back(&timer);
+  if (timer.enabled()) timer.dueAt = now_ + std::max(1, timer.interval());
+}
+
+void FakeEventLoop::timerDestroyed(Timer& timer) {
+  timers_.erase(std::remove(timers_.begin(), timers_.end(), &timer), timers_.end());
+}
+
+void FakeEventLoop::endProgram(int code) {
+  ended = true;
+  throw ProgramEnded{code};
+}
+
+void FakeEventLoop::advance(int64_t ms) {
+  const int64_t end = now_ + ms;
+  for (;;) {
+    deliverPosted();
+    Timer* t = nextDue(end);
+    if (!t) break;
+    now_ = std::max(now_, t->dueAt);
+    t->dueAt = now_ + std::max(1, t->interval());
+    t->fire();
+  }
+  now_ = std::max(now_, end);
+}
+
+bool FakeEventLoop::advanceUntil(const std::function<bool()>& pred, int64_t maxMs) {
+  const int64_t end = now_ + maxMs;
+  while (!pred()) {
+    if (now_ >= end) return false;
+    deliverPosted();
+    if (pred()) return true;
+    Timer* t = nextDue(end);
+    if (!t) {
+      now_ = end;
+      return pred();
+    }
+    now_ = std::max(now_, t->dueAt);
+    t->dueAt = now_ + std::max(1, t->interval());
+    t->fire();
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+
+double ScriptedRandom::uniform() {
+  ++draws;
+  if (!queue.empty()) {
+    double u = queue.front();
+    queue.pop_front();
+    return u;
+  }
+  return std::uniform_real_distribution<double>(0.0, 1.0)(fallback);
+}
+
+void ScriptedRandom::scriptStops(int s1, int s2, int s3, int s4, int s5) {
+  for (int s : {s1, s2, s3, s4, s5}) scriptPick(s, 22);
+}
+
+// ---------------------------------------------------------------------------
+
+MsgResult FakeDialogs::messageBox(const std::string& title, const std::string& text,
+                                  MsgIcon icon, MsgButtons buttons, MsgResult defaultButton) {
+  shown.push_back({title, text, icon, buttons, defaultButton});
+  if (whileShown) whileShown();
+  if (!answers.empty()) {
+    MsgResult r = answers.front();
+    answers.pop_front();
+    return r;
+  }
+  return buttons == MsgButtons::Ok ? MsgResult::Ok : defaultButton;
+}
+
+// ---------------------------------------------------------------------------
+
+std::optional<std::string> MemoryStore::read(std::string_view app, std::string_view section,
+                                             std::string_view key) {
+  if (failReads) return std::nullopt;
+  auto it = values.find({std::string(app), std::string(section), std::string(key)});
+  return it == values.end() ? std::string() : it->second;
+}
+
+bool MemoryStore::write(std::string_view app, std::string_view section, std::string_view key,
+                        std::string_view value) {
+  if (failWrites) return false;
+  values[{std::string(app), std::string(section), std::string(key)}] = std::string(value);
+  writes.push_back(std::string(section) + "/" + std::string(key) + "=" + std::string(value));
+  return true;
+}
+
+std::optional<std::string> MemoryStore::get(const std::string& section, const std::string& key,
+                                            const std::string& app) const {
+  auto it = values.find({app, section, key});
+  if (it == values.end()) return std::nullopt;
+  return it->second;
+}
+
+// ---------------------------------------------------------------------------
+
+std::optional<std::vector<uint8_t>> FakeResources::load(std::string_view type,
+                                                        std::string_view name) {
+  const std::string n(name);
+  if (type != "WAVE" || std::find(missing.begin(), missing.end(), n) != missing.end())
+    return std::nullopt;
+  loaded.push_back(n);
+  return std::vector<uint8_t>(n.begin(), n.end());
+}
+
+void RecordingSound::play(const std::vector<uint8_t>& waveImage) {
+  std::string name(waveImage.begin(), waveImage.end());
+  played.push_back(name);
+  if (onPlay) onPlay(name);
+}
+
+void RecordingSound::stop() { played.push_back("stop"); }
+
+// ---------------------------------------------------------------------------
+
+bool FakeDisplay::enumMode(int i, DisplayMode& mode) {
+  ++enumCalls;
+  if (i < 0 || i >= static_cast<int>(modes.size())) return false;
+  mode = modes[i];
+  return true;
+}
+
+void FakeDisplay::changeMode(const DisplayMode& mode) { changes.push_back(mode); }
+
+bool FakeShell::open(const std::string& address, int32_t& lastError) {
+  opened.push_back(address);
+  if (!succeed) lastError = error;
+  return succeed;
+}
+
+}  // namespace zv::test

@@ -1,0 +1,151 @@
+#pragma once
+// The test platform: a virtual clock, scripted random draws, recorded sounds
+// and message boxes with scripted answers, an in-memory store and queued
+// input for doEvents. A whole spin with its animation runs in microseconds.
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/services.h"
+
+namespace zv::test {
+
+class FakeEventLoop : public EventLoop {
+ public:
+  void doEvents() override;
+  void sleep(int milliseconds) override;
+  int64_t nowMs() override { return now_; }
+  int64_t timeOfDayMs() override { return 36'000'000 + now_; }
+  void timerChanged(Timer& timer) override;
+  void timerDestroyed(Timer& timer) override;
+  [[noreturn]] void endProgram(int code) override;
+
+  // Input that the next doEvents (or idle time) delivers.
+  void post(std::function<void()> event) { posted_.push_back(std::move(event)); }
+  // Idle time: delivers posted input and due timers until ms have passed.
+  void advance(int64_t ms);
+  // Idle time until pred holds, at most maxMs; returns whether it held.
+  bool advanceUntil(const std::function<bool()>& pred, int64_t maxMs);
+
+  std::vector<int> sleeps;  // every sleep, in order
+  int doEventsCalls = 0;
+  bool ended = false;
+  // Called before each sleep, as a frame is brought on screen.
+  std::function<void(int)> onSleep;
+
+ private:
+  void deliverPosted();
+  Timer* nextDue(int64_t limit);
+  int64_t now_ = 0;
+  std::deque<std::function<void()>> posted_;
+  std::vector<Timer*> timers_;
+};
+
+class ScriptedRandom : public RandomSource {
+ public:
+  void reseedFromClock() override { ++reseeds; }
+  double uniform() override;
+  // Queue exact draws.
+  void script(std::initializer_list<double> us) { queue.insert(queue.end(), us); }
+  // Queue a draw that yields floor(n * u) + 1 == k.
+  void scriptPick(int k, int n) { queue.push_back((k - 1 + 0.5) / n); }
+  // Queue the five reel stops of one draw.
+  void scriptStops(int s1, int s2, int s3, int s4, int s5);
+  std::deque<double> queue;
+  int reseeds = 0;
+  int draws = 0;
+  std::mt19937_64 fallback{12345};
+};
+
+struct ShownMessage {
+  std::string title, text;
+  MsgIcon icon;
+  MsgButtons buttons;
+  MsgResult defaultButton;
+};
+
+class FakeDialogs : public Dialogs {
+ public:
+  MsgResult messageBox(const std::string& title, const std::string& text, MsgIcon icon,
+                       MsgButtons buttons, MsgResult defaultButton) override;
+  std::vector<ShownMessage> shown;
+  std::deque<MsgResult> answers;  // otherwise the default button
+  std::function<void()> whileShown;
+};
+
+class MemoryStore : public SettingsStore {
+ public:
+  std::optional<std::string> read(std::string_view app, std::string_view section,
+                                  std::string_view key) override;
+  bool write(std::string_view app, std::string_view section, std::string_view key,
+             std::string_view value) override;
+  void flush() override { ++flushes; }
+  void set(const std::string& section, const std::string& key, const std::string& value,
+           const std::string& app = "sad") {
+    values[{app, section, key}] = value;
+  }
+  std::optional<std::string> get(const std::string& section, const std::string& key,
+                                 const std::string& app = "sad") const;
+  std::map<std::tuple<std::string, std::string, std::string>, std::string> values;
+  std::vector<std::string> writes;  // "section/key=value" in order
+  bool failReads = false, failWrites = false;
+  int flushes = 0;
+};
+
+// Resources hold their own name as bytes, so a played buffer tells its name.
+class FakeResources : public Resources {
+ public:
+  std::optional<std::vector<uint8_t>> load(std::string_view type,
+                                           std::string_view name) override;
+  std::vector<std::string> missing;  // names that fail to load
+  std::vector<std::string> loaded;
+};
+
+class RecordingSound : public SoundOutput {
+ public:
+  void play(const std::vector<uint8_t>& waveImage) override;
+  void stop() override;
+  std::vector<std::string> played;  // resource names, "stop" for stop()
+  std::function<void(const std::string&)> onPlay;
+};
+
+class FakeDisplay : public Display {
+ public:
+  std::optional<int32_t> logicalDpiX() override { return dpi; }
+  bool enumMode(int i, DisplayMode& mode) override;
+  void changeMode(const DisplayMode& mode) override;
+  void setMousePointer(MousePointer p) override { pointers.push_back(p); }
+  std::optional<int32_t> dpi = 96;
+  std::vector<DisplayMode> modes{{0, 640, 480, 32, 60}, {0, 1024, 768, 32, 60}};
+  std::vector<DisplayMode> changes;
+  int enumCalls = 0;
+  std::vector<MousePointer> pointers;
+};
+
+class FakeShell : public Shell {
+ public:
+  bool open(const std::string& address, int32_t& lastError) override;
+  std::vector<std::string> opened;
+  bool succeed = true;
+  int32_t error = 2;
+};
+
+struct TestPlatform {
+  FakeEventLoop loop;
+  ScriptedRandom random;
+  FakeDialogs dialogs;
+  MemoryStore store;
+  RecordingSound sound;
+  FakeResources resources;
+  FakeDisplay display;
+  FakeShell shell;
+  Platform platform{loop, random, dialogs, store, sound, resources, display, shell};
+};
+
+}  // namespace zv::test
