@@ -1,0 +1,19 @@
+#pragma once
+// Every picture the game shows, by name, with the size in pixels at which it
+// is drawn at scale 1. Each name is an SVG file assets/art/<name>.svg built
+// into the binary; the binding renders it once per size and caches it.
+#include <string>
+#include <vector>
+
+namespace zv {
+
+struct ArtEntry {
+  std::string key;
+  int widthPx;
+  int heightPx;
+};
+
+const std::vector<ArtEntry>& artCatalog();
+const ArtEntry* findArt(const std::string& key);
+
+}  // namespace zv
