@@ -119,6 +119,16 @@ class Shell {
   virtual bool open(const std::string& address, int32_t& lastError) = 0;
 };
 
+class Form;
+
+// Puts a window of the model on screen (the Qt binding) or nowhere (tests).
+class Windows {
+ public:
+  virtual ~Windows() = default;
+  // Called once a window's layout is complete, before it is first shown.
+  virtual void attach(Form& form) = 0;
+};
+
 struct Platform {
   EventLoop& loop;
   RandomSource& random;
@@ -128,6 +138,7 @@ struct Platform {
   Resources& resources;
   Display& display;
   Shell& shell;
+  Windows& windows;
 };
 
 }  // namespace zv

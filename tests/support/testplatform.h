@@ -136,6 +136,12 @@ class FakeShell : public Shell {
   int32_t error = 2;
 };
 
+class NoWindows : public Windows {
+ public:
+  void attach(Form& form) override { attached.push_back(&form); }
+  std::vector<Form*> attached;
+};
+
 struct TestPlatform {
   FakeEventLoop loop;
   ScriptedRandom random;
@@ -145,7 +151,8 @@ struct TestPlatform {
   FakeResources resources;
   FakeDisplay display;
   FakeShell shell;
-  Platform platform{loop, random, dialogs, store, sound, resources, display, shell};
+  NoWindows windows;
+  Platform platform{loop, random, dialogs, store, sound, resources, display, shell, windows};
 };
 
 }  // namespace zv::test

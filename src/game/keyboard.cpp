@@ -1,0 +1,31 @@
+// The space bar repeats the last bet; the exit command ends the game.
+#include "game/valdoran.h"
+
+namespace zv {
+
+void Valdoran::keyPress(int16_t& key) {
+  if (stake() > totals().bank) {
+    playsound(Snd::sndnocredit);
+    c("SSPanel1").setVisible(true);
+    return;
+  }
+  ++keypresscount;
+  if (keypresscount > 1) return;
+  if (key != 32) {
+    key = 32;
+    keypresscount = 0;
+    return;
+  }
+  if (!betButtonFor(betperline)) return;
+  pressBetButtonFor(betperline);
+  keypresscount = 0;
+}
+
+void Valdoran::exitMenu() {
+  playsound(Snd::sndclick);
+  program_.store.SavePlayerRecord();
+  program_.display.RestoreScreenResolution();
+  program_.platform.loop.endProgram(0);
+}
+
+}  // namespace zv

@@ -1,0 +1,197 @@
+// The main window's controls at their places, in twips.
+#include "game/valdoran.h"
+
+namespace zv {
+
+namespace {
+constexpr Colour kDarkBlue = 0x00800000;
+constexpr Colour kBlue = 0x00FF0000;
+constexpr Colour kRed = 0x000000FF;
+constexpr Colour kOrange = 0x000080FF;
+constexpr Colour kBrown = 0x00004080;
+
+Font comic(double points, bool bold = true) { return Font{"Comic Sans MS", points, bold}; }
+
+struct ButtonSpec {
+  const char* name;
+  int index;
+  int32_t left, top, width, height;
+  const char* picture;
+};
+}  // namespace
+
+void Valdoran::buildLayout() {
+  Form& f = *form_;
+  f.setClientSize(9645, 6615);
+  f.backColour = 0x00FFFFFF;
+  f.background = Picture{"background"};
+  f.icon = Picture{"icon"};
+  f.font = comic(8.25);
+  f.fixedDialog = true;
+  f.setCaption("zuruv_Valdoran");
+  f.setKeyPreview(true);
+
+  f.addMenu("mnuabout", "&about");
+  f.addMenu("mnuptble", "&Paytable");
+  f.addMenu("mnuplayer", "Options");
+  f.addMenu("mnuexit", "&exit");
+
+  // Top strip.
+  auto label = [&](const char* name, int32_t l, int32_t t, int32_t w, int32_t h, Font font,
+                   Colour colour, bool autosize, Align align) -> Control& {
+    Control& c = f.add(ControlKind::Label, name, 0, nullptr, l, t, w, h);
+    c.font = font;
+    c.foreColour = colour;
+    c.transparent = true;
+    c.autoSize = autosize;
+    c.align = align;
+    return c;
+  };
+  label("PANELBANK", 800, 200, 0, 0, comic(14.25), kDarkBlue, true, Align::Left).setCaption(" ");
+  label("Lblcredit", 1800, 0, 1095, 255, comic(9.75), kBlue, false, Align::Left);
+  label("LABWIN", 3500, 200, 0, 0, comic(14.25), kDarkBlue, true, Align::Centre).setCaption(" ");
+  label("lblwin", 4000, 0, 855, 255, comic(9.75), kBlue, false, Align::Left);
+  label("LABLAST", 5200, 200, 1080, 350, comic(14.25), kDarkBlue, false, Align::Centre)
+      .setCaption(" ");
+  label("lbllast", 6720, 0, 735, 255, comic(9.75), kBlue, false, Align::Left);
+  f.add(ControlKind::PictureButton, "cmdfastmoney", 0, nullptr, 6480, 360, 2175, 315)
+      .setPicture(Picture{"btn-fastmoney"});
+
+  // Reel windows, each with its strip and three highlight boxes.
+  struct ReelSpec {
+    const char* window;
+    int32_t left;
+    Colour back;
+    int32_t stripTop;
+    std::array<int, 3> boxes;
+  };
+  const ReelSpec reels[5] = {
+      {"Picture1", 800, kOrange, 0, {1, 2, 3}},    {"Picture2", 2440, kRed, -45, {6, 5, 4}},
+      {"Picture3", 4090, kRed, -45, {7, 8, 9}},    {"Picture4", 5750, kRed, -45, {12, 11, 10}},
+      {"Picture5", 7390, kRed, -45, {13, 14, 15}},
+  };
+  for (int r = 0; r < 5; ++r) {
+    const ReelSpec& s = reels[r];
+    Control& win = f.add(ControlKind::PictureBox, s.window, 0, nullptr, s.left, 790, 1500, 4500);
+    win.backColour = s.back;
+    const std::string strip = "reel" + std::to_string(r + 1);
+    f.add(ControlKind::Image, strip, 0, &win, 0, s.stripTop, 1500, 43500)
+        .setPicture(Picture{strip});
+    for (int k = 0; k < 3; ++k) {
+      Control& box = f.add(ControlKind::PictureBox, "flasher", s.boxes[k], &win, 0, 1500 * k,
+                           1500, 1500);
+      box.setVisible(false);
+    }
+  }
+
+  // Line indicators, left and right columns from top to bottom.
+  const int32_t tops[10] = {720, 1180, 1650, 2110, 2580, 3040, 3510, 3970, 4440, 4900};
+  const int leftColumn[10] = {4, 2, 6, 8, 9, 1, 10, 7, 3, 5};
+  const int rightColumn[10] = {12, 14, 18, 11, 15, 17, 20, 13, 16, 19};
+  for (int k = 0; k < 10; ++k) {
+    f.add(ControlKind::Image, "l", leftColumn[k], nullptr, 120, tops[k], 450, 450)
+        .setPicture(linepics.image(leftColumn[k]));
+    f.add(ControlKind::Image, "l", rightColumn[k], nullptr, 9040, tops[k], 450, 450)
+        .setPicture(linepics.image(rightColumn[k]));
+  }
+
+  // Win-line segments, drawn on the window's surface beneath the reels.
+  for (int k = 1; k <= 6; ++k) {
+    Control& line = f.add(ControlKind::LineShape, "Lineflash", k, nullptr, 0, 0, 0, 0);
+    line.lineWidthPixels = 6;
+    line.setVisible(false);
+  }
+
+  // Button rows.
+  const ButtonSpec buttons[] = {
+      {"payline", 1, 135, 5400, 1305, 600, "btn-play1"},
+      {"payline", 2, 1450, 5400, 1310, 600, "btn-play5"},
+      {"payline", 3, 2770, 5400, 1305, 600, "btn-play10"},
+      {"payline", 4, 4090, 5400, 1310, 600, "btn-play15"},
+      {"payline", 5, 5415, 5400, 1305, 600, "btn-play20"},
+      {"COINSIN", 0, 6735, 5400, 1360, 600, "btn-coins"},
+      {"doublebutton", 0, 8100, 5400, 1400, 1200, "btn-doubleup"},
+      {"play", 1, 135, 6000, 1305, 600, "btn-bet1"},
+      {"play", 2, 1450, 6000, 1310, 600, "btn-bet2"},
+      {"play", 3, 2770, 6000, 1305, 600, "btn-bet3"},
+      {"play", 4, 4090, 6000, 1305, 600, "btn-bet5"},
+      {"play", 5, 5415, 6000, 1305, 600, "btn-bet10"},
+      {"play", 6, 6735, 6000, 1360, 600, "btn-bet20"},
+      {"takewin", 0, 5520, 5640, 2115, 600, "btn-takewin"},
+  };
+  for (const ButtonSpec& b : buttons)
+    f.add(ControlKind::PictureButton, b.name, b.index, nullptr, b.left, b.top, b.width, b.height)
+        .setPicture(Picture{b.picture});
+  c("takewin").setVisible(false);
+
+  Control& panel = f.add(ControlKind::Panel, "SSPanel1", 0, nullptr, 2280, 2640, 4935, 615);
+  panel.setCaption("Not enough credit !");
+  panel.font = comic(14.25);
+  panel.backColour = 0x00C0C0C0;
+  panel.align = Align::Centre;
+  panel.setVisible(false);
+
+  Control& left = f.add(ControlKind::Label, "spinsleft", 0, nullptr, 3795, 5700, 0, 0);
+  left.font = Font{"Times New Roman", 21.75, true};
+  left.foreColour = kBrown;
+  left.transparent = true;
+  left.autoSize = true;
+  left.align = Align::Centre;
+
+  // The gamble panel and its controls, hidden until Double Up.
+  Control& pan = f.add(ControlKind::PictureBox, "pandouble", 0, nullptr, 2400, 0, 3840, 5280);
+  pan.backColour = 0x00C00000;
+  pan.setPicture(Picture{"gamble-panel"});
+  pan.setVisible(false);
+  Control& risk = f.add(ControlKind::Label, "risklab", 0, &pan, 540, 120, 2895, 450);
+  risk.font = comic(18);
+  risk.foreColour = kBlue;
+  risk.transparent = true;
+  risk.align = Align::Centre;
+  Control& suit = f.add(ControlKind::Label, "lblsuit", 0, &pan, 240, 500, 3255, 255);
+  suit.foreColour = 0x00800000;
+  suit.transparent = true;
+  suit.setVisible(false);
+  Control& blackred = f.add(ControlKind::Label, "lblblackred", 0, &pan, 240, 720, 2055, 255);
+  blackred.foreColour = 0x00000000;
+  blackred.transparent = true;
+  const int32_t suitPlaces[4][2] = {{240, 1080}, {2680, 1080}, {240, 2640}, {2680, 2640}};
+  for (int k = 1; k <= 4; ++k)
+    f.add(ControlKind::PictureButton, "suitbet", k, &pan, suitPlaces[k - 1][0],
+          suitPlaces[k - 1][1], 810, 810)
+        .setPicture(imagelistcards.image(k + 5));
+  Control& card = f.add(ControlKind::Image, "piccardholder", 0, &pan, 1080, 1080, 1560, 2355);
+  card.border = true;
+  card.setPicture(imagelistcards.image(5));
+  f.add(ControlKind::PictureButton, "betred", 0, &pan, 60, 3480, 1020, 450)
+      .setPicture(Picture{"btn-red"});
+  f.add(ControlKind::PictureButton, "cancelbet", 0, &pan, 1100, 3480, 1560, 450)
+      .setPicture(Picture{"btn-gambletake"});
+  f.add(ControlKind::PictureButton, "betblack", 0, &pan, 2680, 3480, 1020, 450)
+      .setPicture(Picture{"btn-black"});
+  for (int k = 1; k <= 5; ++k)
+    f.add(ControlKind::PictureButton, "historypic", k, &pan, 360 + 600 * (k - 1), 3960, 495, 495)
+        .setVisible(false);
+  Control& history = f.add(ControlKind::Label, "Lblpasthistory", 0, &pan, 600, 4440, 2535, 300);
+  history.setCaption("past history");
+  history.align = Align::Centre;
+  history.transparent = true;
+  history.foreColour = kRed;
+  history.font = comic(9.75);
+  f.add(ControlKind::Image, "gamblewin", 0, &pan, 700, 5000, 2250, 450)
+      .setPicture(Picture{"banner-win"});
+  c("gamblewin").setVisible(false);
+  f.add(ControlKind::Image, "gamblelose", 0, &pan, 720, 5040, 2250, 450)
+      .setPicture(Picture{"banner-lose"});
+  c("gamblelose").setVisible(false);
+
+  // Timers.
+  f.addTimer("Timer1", 50, false);
+  f.addTimer("Timer2", 50, false);
+  f.addTimer("Timer4", 50, false);
+  f.addTimer("timerwild", 50, true);
+  f.addTimer("Timerwincounter", 1, false);
+  f.addTimer("Timerrespin", 4000, false);
+}
+
+}  // namespace zv

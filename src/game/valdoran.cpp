@@ -1,0 +1,116 @@
+#include "game/valdoran.h"
+
+#include "platform/textnum.h"
+
+namespace zv {
+
+const char* const kLargeFontsTitle = "               LARGE FONTS BEING USED !!!";
+
+std::string largeFontsText() {
+  const char* lines[] = {
+      "You are still using Large Fonts!!,This Game Will Not Run Correctly.",
+      "There is no facility in this software to change them.",
+      "To Change Manually :-",
+      "Right Click On DeskTop",
+      "Select Properties",
+      "Select Settings",
+      "Click Advanced Button",
+      "Select SMALL Fonts (or 96 DPI)",
+      "A Re-Boot Is Then Required",
+      "",
+      "To Change Back After Do The Reverse :-",
+  };
+  std::string text;
+  for (const char* line : lines) {
+    text += line;
+    text += '\r';
+  }
+  return text;
+}
+
+int betButtonFor(int16_t betperline) {
+  switch (betperline) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 3;
+    case 5: return 4;
+    case 10: return 5;
+    case 20: return 6;
+    default: return 0;
+  }
+}
+
+Valdoran::Valdoran(Program& program)
+    : program_(program), form_(std::make_unique<Form>(program.platform.loop, "valdoran")) {
+  buildLayout();
+  wireHandlers();
+  program_.platform.windows.attach(*form_);
+}
+
+Valdoran::~Valdoran() = default;
+
+void Valdoran::wireHandlers() {
+  Form& f = *form_;
+  f.onClose = [this] { closeHandler(); };
+  f.onKeyPress = [this](int16_t& key) { keyPress(key); };
+  f.findMenu("mnuexit")->onClick = [this] { exitMenu(); };
+  c("COINSIN").onClick = [this] { coinsClick(); };
+  c("cmdfastmoney").onClick = [this] { fastMoneyClick(); };
+  for (int i = 1; i <= 5; ++i) c("payline", i).onClick = [this, i] { paylineClick(i); };
+  for (int i = 1; i <= 6; ++i) c("play", i).onClick = [this, i] { playClick(i); };
+  c("takewin").onClick = [this] { takewinClick(); };
+  timer("Timerwincounter").onTick = [this] { wincounterTick(); };
+  timer("timerwild").onTick = [this] { timerwildTick(); };
+  timer("Timerrespin").onTick = [this] { timerrespinTick(); };
+}
+
+void Valdoran::showbank() {
+  c("PANELBANK").setCaption(numberText(totals().bank));
+  c("Lblcredit").setCaption(moneytext(totals().bank));
+}
+
+void Valdoran::load() {
+  MachineTotals& t = totals();
+  Platform& p = program_.platform;
+  // 1-2. Only a 96 DPI screen shows the fixed layout as designed.
+  program_.display.IsScreenFontSmall(t.screendpi);
+  if (t.screendpi != 96) {
+    p.dialogs.messageBox(kLargeFontsTitle, largeFontsText(), MsgIcon::Information, MsgButtons::Ok,
+                         MsgResult::Ok);
+    p.loop.endProgram(0);
+  }
+  // 3-5.
+  program_.display.SetScreenResolution(800.0f, 600.0f);
+  form_->move(0, 0);
+  form_->show();
+  // 6-7.
+  program_.sounds.loadsounds();
+  program_.store.LoadPlayerRecordStartup();
+  recordLoaded_ = true;
+  // 8-10.
+  form_->setCaption("Current Player       " + t.currentplayer);
+  showbank();
+  p.display.setMousePointer(MousePointer::Default);
+  // 11.
+  if (t.machinepay == 0) t.machinepay = 4;
+  linesplayed = 20;
+  if (t.reelspeed < 1) t.reelspeed = 1;
+  // 12-14.
+  playsound(Snd::sndwingood);
+  form_->move(0, 0);
+  c("play", 1).setFocus();
+}
+
+void Valdoran::closeHandler() {
+  program_.sounds.stopsound();
+  program_.store.SavePlayerRecord();
+  program_.display.RestoreScreenResolution();
+  program_.platform.loop.endProgram(0);
+}
+
+void Valdoran::systemShutdown() {
+  if (!recordLoaded_) program_.platform.loop.endProgram(0);
+  closeHandler();
+}
+
+}  // namespace zv

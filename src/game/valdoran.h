@@ -1,0 +1,166 @@
+#pragma once
+// The main window: its controls, the game state it owns, and its handlers.
+// The procedures are split by subsystem over game/, reels/ and spin/.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/display.h"
+#include "game/machinestate.h"
+#include "game/soundbank.h"
+#include "platform/controls.h"
+#include "platform/services.h"
+#include "records/playerstore.h"
+#include "rules/rules.h"
+
+namespace zv {
+
+// Program-wide state: lives as long as the program.
+struct Program {
+  explicit Program(Platform& p)
+      : platform(p), sounds(p.resources, p.sound), display(p.display), store(p.store, totals) {}
+  Platform& platform;
+  MachineTotals totals;
+  SoundBank sounds;
+  DisplayServices display;
+  PlayerStore store;
+};
+
+// The title and lines of the refusal shown when the screen is not at 96 DPI.
+extern const char* const kLargeFontsTitle;
+std::string largeFontsText();
+
+class Valdoran {
+ public:
+  explicit Valdoran(Program& program);
+  ~Valdoran();
+
+  Form& form() { return *form_; }
+  Program& program() { return program_; }
+  MachineTotals& totals() { return program_.totals; }
+
+  // The window's load handler: the start-up sequence.
+  void load();
+  // The user closes the window by its frame.
+  void closeHandler();
+  // The system asks the program to end (logout, SIGTERM): saved like a close,
+  // but only once the live record has been loaded.
+  void systemShutdown();
+  bool recordLoaded() const { return recordLoaded_; }
+
+  // Shared display rules.
+  void showbank();
+
+  // ---- Keyboard and menus
+  void keyPress(int16_t& key);
+  void exitMenu();
+
+  // ---- Credits, wagering and starting a spin
+  void coinsClick();
+  void fastMoneyClick();
+  void paylineClick(int i);
+  void playClick(int i);
+
+  // ---- Reel draw, settlement, animation
+  void stopreel1();
+  void stopreel2();
+  void stopreel3();
+  void stopreel4();
+  void stopreel5();
+  void runspin();
+  void animateReels();
+
+  // ---- Free spins and the wild feature
+  void awardFreeSpins();
+  void drawFreeSpinMultiplier();
+  void freeSpinBookkeeping();
+  void timerwildTick();
+  void timerrespinTick();
+  void takewinClick();
+
+  // ---- Win counter
+  void wincounterTick();
+
+  // Controls by name.
+  Control& c(std::string_view fullName) { return form_->control(fullName); }
+  Control& c(std::string_view name, int index) { return form_->control(name, index); }
+  Timer& timer(std::string_view name) { return *form_->findTimer(name); }
+
+  // ---- State: the window-level variables, grouped by the subsystem owning them.
+  int16_t linesplayed = 0;
+  int16_t betperline = 0;
+  int16_t keypresscount = 0;
+  std::array<int16_t, 21> linewinners{};
+
+  // Spin result and draw.
+  rules::SpinResult spin;
+  std::array<int16_t, 6> stops{};     // stop1..stop5
+  std::array<int32_t, 6> reeltops{};  // reeltop1..reeltop5
+
+  // Settlement.
+  int32_t spinwin = 0;
+  std::array<int16_t, 21> winlength{};
+
+  // Free spins and wild feature.
+  int16_t freespins = 0;
+  int16_t freespinsplayed = 0;
+  int32_t freespinwin = 0;
+  int16_t freespinmultiplier = 1;
+  int16_t badgeframe = 0;
+  int16_t wildframe = 0;
+  int16_t badgetop = 0;
+
+  // Win counter.
+  int32_t countedwin = 0;
+  int16_t countstep = 0;
+
+  // Win-line display.
+  int16_t flashline = 0;
+  int16_t flashtick = 0;
+  int16_t flashphase = 0;
+
+  // Feature animations.
+  int16_t castleframe = 0;
+  int16_t castleticks = 0;
+  int16_t shieldframe = 0;
+
+  // Gamble.
+  int32_t atrisk = 0;
+  int32_t takenwin = 0;
+  int16_t historycount = 0;
+  int16_t historycard = 0;
+  int16_t focusslot = 1;
+
+  // Animation pacing, set whenever a spin selects its step.
+  std::array<int16_t, 5> phasedelay{};
+  int16_t phasedelay5 = 0;
+
+  // The image lists of the window.
+  ImageList linepics{"linepics", 30, 30, 40, "linepics"};
+  ImageList ImageList1{"ImageList1", 100, 100, 19, "imagelist1"};
+  ImageList ImageList2{"ImageList2", 100, 100, 28, "imagelist2"};
+  ImageList imagelistcards{"imagelistcards", 100, 153, 9, "cards"};
+
+  // Called when a spin's stake is charged and when its win is booked; the
+  // accounting checks of the tests and the par cross-check listen here.
+  std::function<void()> onSettled;
+
+ private:
+  void buildLayout();
+  void wireHandlers();
+  void playsound(Snd s) { program_.sounds.playsound(s); }
+  void drawReel(int reel);
+  void pressBetButtonFor(int16_t bet);
+  int16_t stake() const;
+
+  Program& program_;
+  std::unique_ptr<Form> form_;
+  bool recordLoaded_ = false;
+};
+
+// Index 1..6 of the BET button for a bet per line; 0 when there is none.
+int betButtonFor(int16_t betperline);
+
+}  // namespace zv

@@ -1,0 +1,29 @@
+// The wild feature: during a run every Shield carries the run's multiplier
+// badge; and the respin timer that plays the next free spin.
+#include "game/valdoran.h"
+
+namespace zv {
+
+void Valdoran::timerwildTick() {
+  badgetop = rules::badgeTopFor(freespinmultiplier, badgetop);
+  ++badgeframe;
+  if (badgeframe > badgetop) badgeframe = static_cast<int16_t>(badgetop - 3);
+  ++wildframe;
+  if (wildframe > 12) wildframe = 1;
+  if (badgeframe < 1) badgeframe = 3;
+  for (int r = 1; r <= 5; ++r) {
+    const int cell = spin.wildcell[r];
+    if (cell < 3 * r - 2 || cell > 3 * r) continue;
+    Control& box = c("flasher", cell);
+    box.setPicture(ImageList2.image(wildframe));
+    box.setPicture(ImageList2.overlay(wildframe, badgeframe));
+  }
+}
+
+void Valdoran::timerrespinTick() {
+  program_.platform.loop.doEvents();
+  pressBetButtonFor(betperline);
+  form_->setKeyPreview(false);
+}
+
+}  // namespace zv
