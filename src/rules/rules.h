@@ -10,7 +10,20 @@
 
 namespace zv::rules {
 
-enum class Symbol : uint8_t { Mace, Tent, Banner, Lion, Knight, Helmet, King, Queen, Jack, Nine, Castle, Shield };
+enum class Symbol : uint8_t {
+  Mace,
+  Tent,
+  Banner,
+  Lion,
+  Knight,
+  Helmet,
+  King,
+  Queen,
+  Jack,
+  Nine,
+  Castle,
+  Shield
+};
 constexpr int kLineSymbols = 10;  // Mace .. Nine; they index the tallies
 constexpr int kReels = 5;
 constexpr int kLines = 20;
@@ -22,8 +35,92 @@ enum class Row : uint8_t { Top = 0, Middle = 1, Bottom = 2 };
 
 const char* symbolName(Symbol s);
 
-// Reel weights, indexed 1..5 (element 0 unused).
+// Reel weights, indexed 1..5 (element 0 unused). Every non-empty set of reels
+// has its own weight sum, so a tally names exactly the reels it came from.
 inline constexpr std::array<int16_t, 6> kReelWeight = {0, 8, 7, 6, 10, 20};
+
+constexpr bool isLineSymbol(Symbol s) { return static_cast<int>(s) < kLineSymbols; }
+
+// Cell numbers, [reel 1..5][row]; they run down reel 1, up reel 2, down
+// reel 3, up reel 4 and down reel 5 (reel 0 unused).
+inline constexpr std::array<std::array<int8_t, 3>, 6> kCellNumbers = {{
+    {0, 0, 0},
+    {1, 2, 3},
+    {6, 5, 4},
+    {7, 8, 9},
+    {12, 11, 10},
+    {13, 14, 15},
+}};
+
+// Row of each payline on reels 1..5, [line 1..20][reel - 1] (line 0 unused).
+inline constexpr std::array<std::array<Row, kReels>, kLines + 1> kLineRows = [] {
+  constexpr Row T = Row::Top, M = Row::Middle, B = Row::Bottom;
+  return std::array<std::array<Row, kReels>, kLines + 1>{{
+      {M, M, M, M, M},  // unused
+      {M, M, M, M, M},  // 1
+      {T, T, T, T, T},  // 2
+      {B, B, B, B, B},  // 3
+      {T, M, B, M, T},  // 4
+      {B, M, T, M, B},  // 5
+      {T, T, M, T, T},  // 6
+      {B, B, M, B, B},  // 7
+      {M, T, T, T, M},  // 8
+      {M, B, B, B, M},  // 9
+      {M, M, T, M, M},  // 10
+      {M, M, B, M, M},  // 11
+      {T, M, M, M, T},  // 12
+      {B, M, M, M, B},  // 13
+      {T, M, T, M, T},  // 14
+      {M, T, M, T, M},  // 15
+      {B, M, B, M, B},  // 16
+      {M, B, M, B, M},  // 17
+      {T, B, T, B, T},  // 18
+      {B, T, B, T, B},  // 19
+      {M, T, B, T, M},  // 20
+  }};
+}();
+
+// The five reel strips, [reel - 1][strip cell - 1].
+inline constexpr std::array<std::array<Symbol, kStripCells>, kReels> kStrips = [] {
+  constexpr Symbol Ma = Symbol::Mace, Te = Symbol::Tent, Ba = Symbol::Banner, Li = Symbol::Lion,
+                   Kn = Symbol::Knight, He = Symbol::Helmet, Ki = Symbol::King, Qu = Symbol::Queen,
+                   Ja = Symbol::Jack, Ni = Symbol::Nine, Ca = Symbol::Castle, Sh = Symbol::Shield;
+  return std::array<std::array<Symbol, kStripCells>, kReels>{{
+      {Ca, Ja, Ki, Ni, Li, Ja, Kn, Ni, Qu, He, Ni, Ca,
+       Ja, He, Qu, Te, Kn, Ba, Ki, Li, Sh, Ma, Ca, Ni},
+      {Ni, Sh, Ki, Qu, Ni, Ja, Qu, He, Ca, Kn, Ba, Qu,
+       Ja, Te, Ki, Ni, Li, Te, Qu, Ja, Ma, He, Ni, Kn},
+      {Ca, Ni, Qu, Li, Ba, Ja, Kn, Li, He, Ba, Sh, Ni,
+       Li, Ja, Qu, Kn, Ma, Te, Ni, Kn, Ja, Ki, Ba, Ni},
+      {Kn, Ba, He, Ki, Ni, He, Ca, Kn, Ba, Qu, Sh, Ja,
+       Ni, Ki, Li, Ni, Ja, Ma, Te, Ni, Kn, Qu, Li, Ba},
+      {Ni, Li, Ki, Qu, Ba, Kn, Ja, Sh, Ca, Kn, Ni, He,
+       Qu, Ba, Ja, Li, Kn, Te, Ma, He, Ki, Ja, Ni, Li},
+  }};
+}();
+
+// Line pays per credit bet per line for 3, 4 and 5 of a kind, indexed by line symbol.
+inline constexpr std::array<std::array<int16_t, 3>, kLineSymbols> kPays = {{
+    {50, 250, 1000},  // Mace
+    {25, 125, 500},   // Tent
+    {15, 75, 300},    // Banner
+    {10, 40, 200},    // Lion
+    {5, 40, 200},     // Knight
+    {5, 35, 175},     // Helmet
+    {5, 30, 150},     // King
+    {5, 30, 100},     // Queen
+    {5, 15, 75},      // Jack
+    {5, 10, 30},      // Nine
+}};
+
+// Tallies that pay: the weight sums of reels 1-3, 1-3 and 5, 1-4 and 1-5.
+inline constexpr int16_t kTallyThree = 21;
+inline constexpr int16_t kTallyThreeAndFive = 41;
+inline constexpr int16_t kTallyFour = 31;
+inline constexpr int16_t kTallyFive = 51;
+
+// Scatter pay in multiples of the total bet, by scattercount 0..5.
+inline constexpr std::array<int16_t, 6> kScatterMultiples = {0, 0, 1, 5, 10, 20};
 
 // Cell number 1..15 of a reel (1..5) and row.
 int cellNumber(int reel, Row row);
@@ -66,16 +163,26 @@ inline constexpr std::array<Symbol, kLineSymbols> kEvaluationOrder = {
 
 // Evaluates line n with the length guard: returns the credits the line pays at
 // betperline and updates winlength (0 on entry for a fresh settlement).
+// linewinners is the caller's: the line has paid when a combination counted,
+// which leaves winlength at 3, 4 or 5. Every pay in the table is positive, so
+// with betperline >= 1 that is the same as a returned pay above 0.
 int32_t evaluateLine(const SpinResult& r, int line, int16_t betperline, int16_t& winlength);
 // Scatter pay for scattercount Castles at a total bet, in credits.
 int32_t scatterPay(int scattercount, int32_t totalBet);
 // The payout-level test: a win above 1.9 x betperline x linesplayed may be redrawn.
 bool aboveRedrawThreshold(int32_t spinwin, int16_t betperline, int16_t linesplayed);
+// The payout level's draw r = 1..machinepay discards an outcome above the
+// threshold unless r is 1, so with this probability.
+constexpr double redrawProbability(int16_t machinepay) {
+  return machinepay > 1 ? static_cast<double>(machinepay - 1) / machinepay : 0.0;
+}
 
 enum class WinSound : uint8_t { None, Tiny, Small, Modest, Fair, Good, Big, Large, Huge };
 WinSound winSoundFor(int32_t spinwin);
 
-// Free-spin multiplier draw r = 1..25: multiplier 0 means "keep the previous one".
+// Free-spin multiplier draw r = 1..kMultiplierDraws: multiplier 0 means "keep
+// the previous one".
+inline constexpr int kMultiplierDraws = 25;
 struct MultiplierDraw {
   int16_t multiplier;
   int16_t badgeframe;
