@@ -1,1 +1,95 @@
-int main() { return 0; }
+// Wires the Qt platform to the game and runs the event loop.
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLocale>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+
+#include "game/valdoran.h"
+#include "platform/qt/qtplatform.h"
+#include "platform/qt/qtwindows.h"
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int sig) {
+  const char c = static_cast<char>(sig);
+  [[maybe_unused]] ssize_t n = ::write(signalPipe[1], &c, 1);
+}
+
+void catchTerminationSignals() {
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
+  struct sigaction sa {};
+  sa.sa_handler = onSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  catchTerminationSignals();
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Zuruv_Valdoran"));
+  QApplication::setDesktopFileName(QStringLiteral("zuruv-valdoran"));
+  zv::qt::registerBundledFonts();
+  zv::setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+
+  zv::qt::QtWindows windows;
+  zv::qt::QtEventLoop loop(windows);
+  zv::qt::QtRandom random(loop);
+  zv::qt::QtDialogs dialogs;
+  zv::qt::QtSettingsStore store;
+  zv::qt::SdlSound sound;
+  zv::qt::QtResources resources;
+  zv::qt::QtDisplay display(windows);
+  zv::qt::QtShell shell;
+  zv::Platform platform{loop, random, dialogs, store, sound, resources, display, shell, windows};
+  loop.beforeExit = [&] {
+    store.flush();
+    sound.stop();
+  };
+
+  zv::Program program(platform);
+  zv::Valdoran valdoran(program);
+
+  // The system asking the program to end (logout, kill) saves like a close.
+  QSocketNotifier* notifier = nullptr;
+  if (signalPipe[0] >= 0) {
+    notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, [&] {
+      char c;
+      [[maybe_unused]] ssize_t n = ::read(signalPipe[0], &c, 1);
+      valdoran.systemShutdown();
+    });
+  }
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, [&](QSessionManager&) {
+    if (valdoran.recordLoaded()) program.store.SavePlayerRecord();
+  });
+
+  // Measurement hooks for the start-up benchmark and the end-to-end tests.
+  const bool exitAfterFirstFrame = qEnvironmentVariableIsSet("ZV_EXIT_AFTER_FIRST_FRAME");
+  windows.onFirstPaint = [&](zv::Form& form) {
+    if (&form != &valdoran.form() || !exitAfterFirstFrame) return;
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    std::printf("first-frame-ns %lld\n", static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
+    std::fflush(stdout);
+    std::_Exit(0);
+  };
+
+  valdoran.load();
+
+  if (const QByteArray started = qgetenv("ZV_STARTED_FILE"); !started.isEmpty()) {
+    QFile f(QString::fromLocal8Bit(started));
+    if (f.open(QIODevice::WriteOnly)) f.write("started\n");
+  }
+  return app.exec();
+}

@@ -1,0 +1,292 @@
+#include "platform/qt/qtplatform.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTime>
+#include <QTimer>
+#include <QUrl>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/controls.h"
+#include "platform/qt/qtwindows.h"
+
+namespace zv::qt {
+
+// ---------------------------------------------------------------------------
+// Event loop and timers
+
+QtEventLoop::QtEventLoop(QtWindows& windows) : windows_(windows) { clock_.start(); }
+
+QtEventLoop::~QtEventLoop() {
+  for (auto& [t, q] : timers_) delete q;
+}
+
+void QtEventLoop::doEvents() {
+  windows_.flush();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtEventLoop::sleep(int milliseconds) {
+  // The frame that was just set up is painted before the pause.
+  windows_.flush();
+  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+int64_t QtEventLoop::nowMs() { return clock_.elapsed(); }
+
+int64_t QtEventLoop::timeOfDayMs() { return QTime::currentTime().msecsSinceStartOfDay(); }
+
+void QtEventLoop::timerChanged(Timer& timer) {
+  QTimer*& q = timers_[&timer];
+  if (!q) {
+    q = new QTimer();
+    q->setTimerType(timer.interval() < 20 ? Qt::PreciseTimer : Qt::CoarseTimer);
+    QObject::connect(q, &QTimer::timeout, [&timer] { timer.fire(); });
+  }
+  q->setInterval(std::max(1, timer.interval()));
+  if (timer.enabled()) {
+    if (!q->isActive()) q->start();
+  } else {
+    q->stop();
+  }
+}
+
+void QtEventLoop::timerDestroyed(Timer& timer) {
+  auto it = timers_.find(&timer);
+  if (it == timers_.end()) return;
+  it->second->stop();
+  it->second->deleteLater();
+  timers_.erase(it);
+}
+
+void QtEventLoop::endProgram(int code) {
+  if (beforeExit) beforeExit();
+  // At once: no window's close handler, no further event, no destructors
+  // that could run game code.
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
+// ---------------------------------------------------------------------------
+// Random
+
+namespace {
+uint64_t splitmix(uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+}  // namespace
+
+QtRandom::QtRandom(EventLoop& loop) : loop_(loop) {
+  std::random_device rd;
+  engine_.seed((uint64_t(rd()) << 32) ^ rd());
+}
+
+void QtRandom::reseedFromClock() {
+  // The clock is mixed into the running state, so that a re-seed from the
+  // same clock reading does not start the sequence over.
+  engine_.seed(splitmix(engine_() ^ static_cast<uint64_t>(loop_.timeOfDayMs())));
+}
+
+double QtRandom::uniform() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+
+// ---------------------------------------------------------------------------
+// Dialogs
+
+MsgResult QtDialogs::messageBox(const std::string& title, const std::string& text, MsgIcon icon,
+                                MsgButtons buttons, MsgResult defaultButton) {
+  QString body = QString::fromStdString(text);
+  body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(QString::fromStdString(title));
+  box.setText(body);
+  switch (icon) {
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Stop: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  if (buttons == MsgButtons::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(defaultButton == MsgResult::Yes ? QMessageBox::Yes : QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+  }
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+  return MsgResult::Ok;
+}
+
+// ---------------------------------------------------------------------------
+// Settings
+
+QSettings& QtSettingsStore::settingsFor(std::string_view app) {
+  auto& s = settings_[std::string(app)];
+  if (!s)
+    s = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                    QString::fromStdString(std::string(app)));
+  return *s;
+}
+
+std::optional<std::string> QtSettingsStore::read(std::string_view app, std::string_view section,
+                                                 std::string_view key) {
+  QSettings& s = settingsFor(app);
+  if (s.status() == QSettings::AccessError) return std::nullopt;
+  const QString path = QString::fromStdString(std::string(section) + "/" + std::string(key));
+  const QVariant v = s.value(path);
+  if (!v.isValid()) return std::string();
+  // A hand-edited value with commas reads back as a list.
+  if (v.typeId() == QMetaType::QStringList)
+    return v.toStringList().join(QLatin1Char(',')).toStdString();
+  return v.toString().toStdString();
+}
+
+bool QtSettingsStore::write(std::string_view app, std::string_view section, std::string_view key,
+                            std::string_view value) {
+  QSettings& s = settingsFor(app);
+  if (!s.isWritable()) return false;
+  s.setValue(QString::fromStdString(std::string(section) + "/" + std::string(key)),
+             QString::fromStdString(std::string(value)));
+  return true;
+}
+
+void QtSettingsStore::flush() {
+  // QSettings writes through a temporary file that replaces the old one.
+  for (auto& [app, s] : settings_) s->sync();
+}
+
+// ---------------------------------------------------------------------------
+// Resources
+
+std::optional<std::vector<uint8_t>> QtResources::load(std::string_view type,
+                                                      std::string_view name) {
+  QFile f(QStringLiteral(":/") + QString::fromStdString(std::string(type)) +
+          QLatin1Char('/') + QString::fromStdString(std::string(name)) + QStringLiteral(".wav"));
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = f.readAll();
+  if (bytes.isEmpty()) return std::nullopt;
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+// ---------------------------------------------------------------------------
+// Display
+
+std::optional<int32_t> QtDisplay::logicalDpiX() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return std::nullopt;
+  return static_cast<int32_t>(std::lround(s->logicalDotsPerInchX()));
+}
+
+bool QtDisplay::enumMode(int i, DisplayMode& mode) {
+  // The user's desktop mode is the only one offered: the game never changes
+  // it, it presents itself at the scale of the requested size instead.
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (!s || i != 0) return false;
+  const QSize size = s->geometry().size();
+  mode.pelsWidth = static_cast<uint32_t>(size.width());
+  mode.pelsHeight = static_cast<uint32_t>(size.height());
+  mode.bitsPerPel = static_cast<uint32_t>(s->depth());
+  mode.displayFrequency = static_cast<uint32_t>(std::lround(s->refreshRate()));
+  return true;
+}
+
+void QtDisplay::changeMode(const DisplayMode& mode) {
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return;
+  if (mode.pelsWidth == 0 || mode.pelsHeight == 0) {
+    windows_.setScale(1.0);  // the natural size
+    return;
+  }
+  const QSize screen = s->geometry().size();
+  const double scale = std::min(double(screen.width()) / mode.pelsWidth,
+                                double(screen.height()) / mode.pelsHeight);
+  windows_.setScale(scale);
+}
+
+void QtDisplay::setMousePointer(MousePointer pointer) {
+  const bool busy = pointer == MousePointer::Hourglass;
+  if (busy && !busyCursor_) QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!busy)
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  busyCursor_ = busy;
+}
+
+// ---------------------------------------------------------------------------
+// Shell
+
+bool QtShell::open(const std::string& address, int32_t& lastError) {
+  const bool ok = QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+  if (!ok) lastError = 2;  // no program handles the address
+  return ok;
+}
+
+// ---------------------------------------------------------------------------
+// Sound
+
+SdlSound::SdlSound() {
+  opener_ = std::thread([this] {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      state_ = -1;
+      return;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      state_ = -1;
+      return;
+    }
+    Mix_AllocateChannels(1);
+    state_ = 1;
+  });
+}
+
+SdlSound::~SdlSound() {
+  if (opener_.joinable()) opener_.join();
+  if (state_ == 1) {
+    Mix_HaltChannel(-1);
+    for (auto& [k, chunk] : chunks_) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+bool SdlSound::ready() {
+  if (state_ == 0 && opener_.joinable()) {
+    // The first sound waits for the device a moment at most.
+    for (int i = 0; i < 100 && state_ == 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (state_ != 0) opener_.join();
+  }
+  return state_ == 1;
+}
+
+void SdlSound::play(const std::vector<uint8_t>& waveImage) {
+  if (waveImage.empty() || !ready()) return;
+  auto& slot = chunks_[waveImage.data()];
+  if (!slot) {
+    SDL_RWops* rw = SDL_RWFromConstMem(waveImage.data(), static_cast<int>(waveImage.size()));
+    slot = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!slot) return;
+  }
+  Mix_HaltChannel(0);
+  Mix_PlayChannel(0, static_cast<Mix_Chunk*>(slot), 0);
+}
+
+void SdlSound::stop() {
+  if (state_ == 1) Mix_HaltChannel(0);
+}
+
+}  // namespace zv::qt

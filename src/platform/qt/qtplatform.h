@@ -1,0 +1,115 @@
+#pragma once
+// The production platform: Qt for windows, timers, dialogs, settings and the
+// screen; SDL2_mixer for sound.
+#include <QElapsedTimer>
+#include <QHash>
+#include <QPointer>
+#include <QSettings>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <random>
+#include <thread>
+#include <unordered_map>
+
+#include "platform/services.h"
+
+class QTimer;
+class QWidget;
+
+namespace zv::qt {
+
+class QtWindows;
+
+class QtEventLoop : public EventLoop {
+ public:
+  explicit QtEventLoop(QtWindows& windows);
+  ~QtEventLoop() override;
+  void doEvents() override;
+  void sleep(int milliseconds) override;
+  int64_t nowMs() override;
+  int64_t timeOfDayMs() override;
+  void timerChanged(Timer& timer) override;
+  void timerDestroyed(Timer& timer) override;
+  [[noreturn]] void endProgram(int code) override;
+  // Run before the process ends (the store's flush).
+  std::function<void()> beforeExit;
+
+ private:
+  QtWindows& windows_;
+  QElapsedTimer clock_;
+  std::unordered_map<Timer*, QTimer*> timers_;
+};
+
+class QtRandom : public RandomSource {
+ public:
+  explicit QtRandom(EventLoop& loop);
+  void reseedFromClock() override;
+  double uniform() override;
+
+ private:
+  EventLoop& loop_;
+  std::mt19937_64 engine_;
+};
+
+class QtDialogs : public Dialogs {
+ public:
+  MsgResult messageBox(const std::string& title, const std::string& text, MsgIcon icon,
+                       MsgButtons buttons, MsgResult defaultButton) override;
+};
+
+// QSettings' INI store under the organisation name, so that the file is
+// $XDG_CONFIG_HOME/<app>.ini. One QSettings per application name.
+class QtSettingsStore : public SettingsStore {
+ public:
+  std::optional<std::string> read(std::string_view app, std::string_view section,
+                                  std::string_view key) override;
+  bool write(std::string_view app, std::string_view section, std::string_view key,
+             std::string_view value) override;
+  void flush() override;
+
+ private:
+  QSettings& settingsFor(std::string_view app);
+  std::unordered_map<std::string, std::unique_ptr<QSettings>> settings_;
+};
+
+class QtResources : public Resources {
+ public:
+  std::optional<std::vector<uint8_t>> load(std::string_view type, std::string_view name) override;
+};
+
+class QtDisplay : public Display {
+ public:
+  explicit QtDisplay(QtWindows& windows) : windows_(windows) {}
+  std::optional<int32_t> logicalDpiX() override;
+  bool enumMode(int i, DisplayMode& mode) override;
+  void changeMode(const DisplayMode& mode) override;
+  void setMousePointer(MousePointer pointer) override;
+
+ private:
+  QtWindows& windows_;
+  bool busyCursor_ = false;
+};
+
+class QtShell : public Shell {
+ public:
+  bool open(const std::string& address, int32_t& lastError) override;
+};
+
+// SDL2_mixer on one channel: a new sound cuts the old one off. The device is
+// opened in the background at start; without one, every sound is silence.
+class SdlSound : public SoundOutput {
+ public:
+  SdlSound();
+  ~SdlSound() override;
+  void play(const std::vector<uint8_t>& waveImage) override;
+  void stop() override;
+
+ private:
+  bool ready();
+  std::thread opener_;
+  std::atomic<int> state_{0};  // 0 opening, 1 open, -1 no device
+  std::unordered_map<const uint8_t*, void*> chunks_;
+};
+
+}  // namespace zv::qt

@@ -1,0 +1,640 @@
+#include "platform/qt/qtwindows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace zv::qt {
+
+namespace {
+
+QColor colourOf(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Art
+
+QSvgRenderer* ArtCache::renderer(const std::string& key) {
+  auto it = renderers_.find(key);
+  if (it != renderers_.end()) return it->second.get();
+  auto r = std::make_unique<QSvgRenderer>(QStringLiteral(":/art/") + qs(key) +
+                                          QStringLiteral(".svg"));
+  QSvgRenderer* raw = r->isValid() ? r.get() : nullptr;
+  renderers_[key] = raw ? std::move(r) : nullptr;
+  return raw;
+}
+
+bool ArtCache::has(const std::string& key) { return renderer(key) != nullptr; }
+
+QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
+  if (key.empty() || size.isEmpty()) return {};
+  const QString id = qs(key) + QLatin1Char('@') + QString::number(size.width()) +
+                     QLatin1Char('x') + QString::number(size.height()) + QLatin1Char('@') +
+                     QString::number(dpr);
+  auto it = pixmaps_.find(id);
+  if (it != pixmaps_.end()) return *it;
+  QPixmap pm(QSize(std::lround(size.width() * dpr), std::lround(size.height() * dpr)));
+  pm.setDevicePixelRatio(dpr);
+  pm.fill(Qt::transparent);
+  {
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // "a+b": b is laid over a.
+    size_t start = 0;
+    while (start <= key.size()) {
+      size_t plus = key.find('+', start);
+      if (plus == std::string::npos) plus = key.size();
+      if (QSvgRenderer* r = renderer(key.substr(start, plus - start)))
+        r->render(&p, QRectF(0, 0, size.width(), size.height()));
+      start = plus + 1;
+    }
+  }
+  pixmaps_.insert(id, pm);
+  return pm;
+}
+
+// ---------------------------------------------------------------------------
+// Fonts
+
+int registerBundledFonts() {
+  int added = 0;
+  const QDir dir(QStringLiteral(":/fonts"));
+  for (const QString& f : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+    if (QFontDatabase::addApplicationFont(dir.filePath(f)) >= 0) ++added;
+  return added;
+}
+
+QString familyFor(const std::string& family) {
+  if (family == "Comic Sans MS") return QStringLiteral("Comic Neue");
+  if (family == "Times New Roman") return QStringLiteral("Liberation Serif");
+  if (family == "MS Sans Serif") return QStringLiteral("Liberation Sans");
+  return qs(family);
+}
+
+// ---------------------------------------------------------------------------
+// Widgets
+
+class ControlWidget : public QWidget {
+ public:
+  ControlWidget(QtWindows& host, Control& c, QWidget* parent)
+      : QWidget(parent), host_(host), c_(c) {
+    setAttribute(Qt::WA_NoSystemBackground, true);
+    if (c.kind() == ControlKind::PictureButton || c.kind() == ControlKind::Button ||
+        c.kind() == ControlKind::OptionButton)
+      setFocusPolicy(Qt::ClickFocus);
+    else
+      setFocusPolicy(Qt::NoFocus);
+    if (c.kind() == ControlKind::Label || c.kind() == ControlKind::Image) {
+      // Labels and images never take clicks from the controls beneath.
+      setAttribute(Qt::WA_TransparentForMouseEvents, !c.onClick);
+    }
+  }
+
+  Control& control() { return c_; }
+  bool syncingFocus = false;
+
+  void autoSize() {
+    if (!c_.autoSize) return;
+    const QFontMetrics fm(font());
+    const QString text = qs(c_.caption());
+    const int w = fm.horizontalAdvance(text) + 2;
+    resize(std::max(w, 1), fm.height());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRect r = rect();
+    const qreal dpr = devicePixelRatioF();
+    switch (c_.kind()) {
+      case ControlKind::Label: {
+        if (!c_.transparent) p.fillRect(r, colourOf(c_.backColour));
+        if (c_.border) {
+          p.setPen(QColor(64, 64, 64));
+          p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+        p.setPen(colourOf(c_.foreColour));
+        p.setFont(font());
+        int flags = Qt::AlignTop;
+        flags |= c_.align == Align::Centre  ? Qt::AlignHCenter
+                 : c_.align == Align::Right ? Qt::AlignRight
+                                            : Qt::AlignLeft;
+        if (c_.wordWrap) flags |= Qt::TextWordWrap;
+        p.drawText(r.adjusted(1, 0, -1, 0), flags, qs(c_.caption()));
+        break;
+      }
+      case ControlKind::PictureButton:
+      case ControlKind::Button: {
+        const QPixmap face = host_.art().pixmap(c_.picture().key, r.size(), dpr);
+        const QPoint shift = pressed_ ? QPoint(1, 1) : QPoint(0, 0);
+        if (!face.isNull()) {
+          p.drawPixmap(shift, face);
+        } else {
+          p.fillRect(r, QColor(212, 208, 200));
+          p.setPen(Qt::white);
+          p.drawLine(r.topLeft(), r.topRight());
+          p.drawLine(r.topLeft(), r.bottomLeft());
+          p.setPen(QColor(64, 64, 64));
+          p.drawLine(r.bottomLeft(), r.bottomRight());
+          p.drawLine(r.topRight(), r.bottomRight());
+          p.setPen(isEnabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
+          p.setFont(font());
+          p.drawText(r.translated(shift), Qt::AlignCenter | Qt::TextWordWrap, qs(c_.caption()));
+        }
+        if (pressed_) p.fillRect(r, QColor(0, 0, 0, 70));
+        if (!isEnabled() && !face.isNull()) {
+          // The disabled look: the face washed out towards grey.
+          p.fillRect(r, QColor(150, 150, 150, 150));
+        }
+        if (hasFocus()) {
+          QPen pen(QColor(255, 255, 255, 200), 1, Qt::DotLine);
+          p.setPen(pen);
+          p.drawRect(r.adjusted(3, 3, -4, -4));
+        }
+        break;
+      }
+      case ControlKind::OptionButton: {
+        p.setFont(font());
+        const int d = std::min(r.height() - 2, QFontMetrics(font()).height());
+        const QRect dot(1, (r.height() - d) / 2, d, d);
+        p.setPen(QColor(64, 64, 64));
+        p.setBrush(Qt::white);
+        p.drawEllipse(dot);
+        if (c_.value()) {
+          p.setBrush(QColor(0, 0, 0));
+          p.drawEllipse(dot.adjusted(d / 4, d / 4, -d / 4, -d / 4));
+        }
+        p.setPen(isEnabled() ? colourOf(c_.foreColour) : QColor(128, 128, 128));
+        p.drawText(r.adjusted(d + 5, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   qs(c_.caption()));
+        break;
+      }
+      case ControlKind::PictureBox:
+      case ControlKind::Image: {
+        if (c_.kind() == ControlKind::PictureBox && !c_.transparent)
+          p.fillRect(r, colourOf(c_.backColour));
+        const QPixmap pm = host_.art().pixmap(c_.picture().key, r.size(), dpr);
+        if (!pm.isNull()) p.drawPixmap(0, 0, pm);
+        if (c_.border) {
+          p.setPen(QPen(QColor(40, 40, 40), 1));
+          p.setBrush(Qt::NoBrush);
+          p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+        break;
+      }
+      case ControlKind::Frame: {
+        p.setFont(font());
+        const int h = QFontMetrics(font()).height();
+        p.setPen(QColor(128, 128, 128));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, h / 2, -1, -1));
+        const int w = QFontMetrics(font()).horizontalAdvance(qs(c_.caption())) + 6;
+        p.fillRect(QRect(6, 0, w, h), colourOf(c_.backColour));
+        p.setPen(colourOf(c_.foreColour));
+        p.drawText(QRect(9, 0, w, h), Qt::AlignLeft | Qt::AlignVCenter, qs(c_.caption()));
+        break;
+      }
+      case ControlKind::Panel: {
+        p.fillRect(r, colourOf(c_.backColour));
+        p.setPen(Qt::white);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(QColor(64, 64, 64));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        p.setPen(colourOf(c_.foreColour));
+        p.setFont(font());
+        p.drawText(r, Qt::AlignCenter, qs(c_.caption()));
+        break;
+      }
+      case ControlKind::TextBox:
+      case ControlKind::LineShape:
+        break;
+    }
+  }
+
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::LeftButton) return;
+    if (c_.kind() == ControlKind::PictureButton || c_.kind() == ControlKind::Button) {
+      pressed_ = true;
+      repaint();
+    }
+  }
+
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::LeftButton) return;
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    const bool inside = rect().contains(e->position().toPoint());
+    if (c_.kind() == ControlKind::PictureButton || c_.kind() == ControlKind::Button) {
+      repaint();
+      if (!wasPressed || !inside) return;
+    } else if (!inside) {
+      return;
+    }
+    // The click may run a whole spin; this widget stays alive for it.
+    c_.userClick();
+  }
+
+  void focusInEvent(QFocusEvent* e) override {
+    QWidget::focusInEvent(e);
+    if (!syncingFocus && c_.form().focused() != &c_) {
+      syncingFocus = true;
+      c_.form().setFocus(&c_);
+      syncingFocus = false;
+    }
+    update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QWidget::focusOutEvent(e);
+    update();
+  }
+
+ private:
+  QtWindows& host_;
+  Control& c_;
+  bool pressed_ = false;
+};
+
+// The window's client area: background, then the line shapes beneath the
+// child windows.
+class ClientArea : public QWidget {
+ public:
+  ClientArea(QtWindows& host, Form& form, QWidget* parent)
+      : QWidget(parent), host_(host), form_(form) {
+    setFocusPolicy(Qt::StrongFocus);
+  }
+  std::function<void()> firstPaint;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), colourOf(form_.backColour));
+    const QPixmap bg = host_.art().pixmap(form_.background.key, size(), devicePixelRatioF());
+    if (!bg.isNull()) p.drawPixmap(0, 0, bg);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const auto& c : form_.controls()) {
+      if (c->kind() != ControlKind::LineShape || !c->visible() || c->container()) continue;
+      QPen pen(colourOf(c->lineColour()));
+      pen.setWidthF(c->lineWidthPixels * host_.scale());
+      pen.setCapStyle(Qt::FlatCap);
+      p.setPen(pen);
+      const double k = host_.scale() / 15.0;
+      p.drawLine(QPointF(c->x1() * k, c->y1() * k), QPointF(c->x2() * k, c->y2() * k));
+    }
+    if (firstPaint) {
+      auto f = std::move(firstPaint);
+      firstPaint = nullptr;
+      f();
+    }
+  }
+
+ private:
+  QtWindows& host_;
+  Form& form_;
+};
+
+class TextBoxWidget : public QLineEdit {
+ public:
+  TextBoxWidget(Control& c, QWidget* parent) : QLineEdit(parent), c_(c) {}
+  Control& control() { return c_; }
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    QLineEdit::focusInEvent(e);
+    if (c_.form().focused() != &c_) c_.form().setFocus(&c_);
+  }
+
+ private:
+  Control& c_;
+};
+
+class FormWindow : public QMainWindow {
+ public:
+  FormWindow(QtWindows& host, Form& form) : host_(host), form_(form) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    client_ = new ClientArea(host, form, this);
+    setCentralWidget(client_);
+    for (const MenuItem& m : form.menus()) {
+      QAction* a = menuBar()->addAction(qs(m.caption));
+      const std::string name = m.name;
+      QObject::connect(a, &QAction::triggered, this, [this, name] {
+        if (!form_.enabled()) return;
+        if (MenuItem* item = form_.findMenu(name); item && item->onClick) item->onClick();
+      });
+    }
+    if (form.menus().empty()) menuBar()->hide();
+    if (!form.icon.empty()) {
+      const QPixmap icon = host.art().pixmap(form.icon.key, QSize(64, 64), 1.0);
+      if (!icon.isNull()) setWindowIcon(QIcon(icon));
+    }
+    setWindowTitle(qs(form.caption()));
+    for (const auto& c : form.controls()) build(*c);
+    relayout();
+    form.observer = [this](Form&, FormProp p) { formChanged(p); };
+    setEnabled(form.enabled());
+  }
+
+  ~FormWindow() override {
+    form_.observer = nullptr;
+    for (const auto& c : form_.controls()) c->observer = nullptr;
+    host_.detach(this);
+  }
+
+  Form& form() { return form_; }
+  ClientArea* client() { return client_; }
+  QWidget* widgetFor(const Control& c) const {
+    auto it = widgets_.find(&c);
+    return it == widgets_.end() ? nullptr : it->second;
+  }
+
+  void relayout() {
+    const QFont base = host_.fontFor(form_.font);
+    client_->setFont(base);
+    for (const auto& c : form_.controls()) {
+      QWidget* w = widgetFor(*c);
+      if (!w) continue;
+      w->setFont(host_.fontFor(c->font));
+      place(*c, w);
+    }
+    const QSize client(host_.px(form_.clientWidth()), host_.px(form_.clientHeight()));
+    client_->setFixedSize(client);
+    const int menu = menuBar()->isVisible() || !form_.menus().empty()
+                         ? menuBar()->sizeHint().height()
+                         : 0;
+    menuBar()->setFont(QFont(familyFor("MS Sans Serif"), std::max(9, host_.px(135))));
+    setFixedSize(client.width(), client.height() + menu);
+    move(host_.px(form_.left()), host_.px(form_.top()));
+    client_->update();
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    if (!form_.unloaded()) form_.userClose();
+  }
+
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ShortcutOverride) {
+      // Characters are the game's, not shortcuts'.
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (!k->text().isEmpty()) e->accept();
+    }
+    return QMainWindow::event(e);
+  }
+
+ private:
+  void build(Control& c) {
+    if (c.kind() == ControlKind::LineShape) {
+      c.observer = [this](Control&, Prop) {
+        host_.markDirty(client_);
+        client_->update();
+      };
+      return;
+    }
+    QWidget* parent = client_;
+    if (c.container()) parent = widgetFor(*c.container());
+    QWidget* w;
+    if (c.kind() == ControlKind::TextBox) {
+      auto* t = new TextBoxWidget(c, parent);
+      t->setFrame(true);
+      w = t;
+    } else {
+      w = new ControlWidget(host_, c, parent);
+    }
+    w->setObjectName(qs(c.fullName()));
+    widgets_[&c] = w;
+    w->setVisible(c.visible());
+    w->setEnabled(c.enabled());
+    c.observer = [this, w](Control& ctl, Prop p) { changed(ctl, w, p); };
+  }
+
+  void place(Control& c, QWidget* w) {
+    const QRect r = host_.rectFor(c.left(), c.top(), c.width(), c.height());
+    if (c.autoSize) {
+      w->move(r.topLeft());
+      if (auto* cw = dynamic_cast<ControlWidget*>(w)) cw->autoSize();
+    } else {
+      w->setGeometry(r);
+    }
+  }
+
+  void changed(Control& c, QWidget* w, Prop p) {
+    switch (p) {
+      case Prop::Geometry:
+        place(c, w);
+        host_.markDirty(w->parentWidget());
+        return;
+      case Prop::Visible:
+        w->setVisible(c.visible());
+        host_.markDirty(w->parentWidget());
+        return;
+      case Prop::Enabled:
+        w->setEnabled(c.enabled());
+        break;
+      case Prop::Caption:
+        if (auto* t = dynamic_cast<TextBoxWidget*>(w)) {
+          t->setText(qs(c.caption()));
+        } else if (auto* cw = dynamic_cast<ControlWidget*>(w)) {
+          if (c.autoSize) {
+            host_.markDirty(w->parentWidget());
+            cw->autoSize();
+          }
+        }
+        break;
+      case Prop::Focus:
+        if (c.hasFocus() && !w->hasFocus()) {
+          if (auto* cw = dynamic_cast<ControlWidget*>(w)) cw->syncingFocus = true;
+          w->setFocus(Qt::OtherFocusReason);
+          if (auto* cw = dynamic_cast<ControlWidget*>(w)) cw->syncingFocus = false;
+        }
+        break;
+      case Prop::Look:
+        w->setFont(host_.fontFor(c.font));
+        break;
+      default:
+        break;
+    }
+    w->update();
+    host_.markDirty(w);
+  }
+
+  void formChanged(FormProp p) {
+    switch (p) {
+      case FormProp::Caption:
+        setWindowTitle(qs(form_.caption()));
+        break;
+      case FormProp::Geometry:
+        relayout();
+        break;
+      case FormProp::Visible:
+        if (form_.visible()) {
+          show();
+          raise();
+          activateWindow();
+        } else {
+          hide();
+        }
+        break;
+      case FormProp::Enabled:
+        setEnabled(form_.enabled());
+        break;
+      case FormProp::Focus:
+        if (!form_.focused()) client_->setFocus(Qt::OtherFocusReason);
+        break;
+      case FormProp::Closed:
+        hide();
+        deleteLater();
+        break;
+      default:
+        break;
+    }
+  }
+
+  QtWindows& host_;
+  Form& form_;
+  ClientArea* client_;
+  std::unordered_map<const Control*, QWidget*> widgets_;
+};
+
+// Routes typed characters to the model: the window's key handler first when
+// its key preview is on, then the focused control.
+class KeyRouter : public QObject {
+ public:
+  explicit KeyRouter(QtWindows& host) : QObject(nullptr), host_(host) {}
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (!w || w != QApplication::focusWidget()) {
+      if (!w || !w->isWindow() || QApplication::focusWidget()) return false;
+    }
+    auto* fw = dynamic_cast<FormWindow*>(w->window());
+    if (!fw) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    const QString text = k->text();
+    if (text.size() != 1 || k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+      return false;
+    const QChar ch = text.at(0);
+    if (ch.unicode() > 0x7FFF) return false;
+    const int16_t original = static_cast<int16_t>(ch.unicode());
+    const int16_t delivered = fw->form().typeKey(original);
+    if (auto* t = dynamic_cast<TextBoxWidget*>(QApplication::focusWidget())) {
+      if (delivered == original) return false;  // the box takes the key as typed
+      if (delivered >= 32) t->insert(QString(QChar(static_cast<char16_t>(delivered))));
+      return true;
+    }
+    return true;  // buttons never act on characters
+  }
+
+ private:
+  QtWindows& host_;
+};
+
+// ---------------------------------------------------------------------------
+
+QtWindows::QtWindows() {
+  auto* router = new KeyRouter(*this);
+  router->setParent(qApp);
+  qApp->installEventFilter(router);
+}
+
+QtWindows::~QtWindows() {
+  for (FormWindow* w : std::vector<FormWindow*>(windows_)) delete w;
+}
+
+void QtWindows::attach(Form& form) {
+  auto* w = new FormWindow(*this, form);
+  windows_.push_back(w);
+  w->client()->firstPaint = [this, &form] {
+    if (onFirstPaint) onFirstPaint(form);
+  };
+  if (form.visible()) w->show();
+}
+
+void QtWindows::detach(FormWindow* w) {
+  windows_.erase(std::remove(windows_.begin(), windows_.end(), w), windows_.end());
+  dirty_.clear();
+}
+
+void QtWindows::setScale(double s) {
+  if (!(s > 0.1) || std::abs(s - scale_) < 1e-9) return;
+  scale_ = s;
+  art_.clear();
+  for (FormWindow* w : windows_) w->relayout();
+}
+
+int QtWindows::px(int32_t twips) const {
+  return static_cast<int>(std::lround(twips * scale_ / 15.0));
+}
+
+QRect QtWindows::rectFor(int32_t left, int32_t top, int32_t width, int32_t height) const {
+  // Edges are rounded, not sizes, so neighbouring controls stay flush.
+  const int l = px(left), t = px(top);
+  return QRect(l, t, px(left + width) - l, px(top + height) - t);
+}
+
+QFont QtWindows::fontFor(const Font& f) const {
+  QFont font(familyFor(f.family));
+  // Points at the layout's 96 pixels per inch, times the presentation scale.
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.points * 96.0 / 72.0 * scale_))));
+  font.setBold(f.bold);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
+void QtWindows::markDirty(QWidget* w) {
+  if (w) dirty_.insert(w);
+}
+
+void QtWindows::flush() {
+  const QSet<QWidget*> dirty = std::move(dirty_);
+  dirty_.clear();
+  for (QWidget* w : dirty) {
+    bool alive = false;
+    for (FormWindow* fw : windows_)
+      if (fw == w || fw->isAncestorOf(w)) alive = true;
+    if (alive && w->isVisible()) w->repaint();
+  }
+}
+
+QWidget* QtWindows::widgetFor(const Control& c) const {
+  for (FormWindow* w : windows_)
+    if (&w->form() == &c.form()) return w->widgetFor(c);
+  return nullptr;
+}
+
+QWidget* QtWindows::windowFor(const Form& f) const {
+  for (FormWindow* w : windows_)
+    if (&w->form() == &f) return w;
+  return nullptr;
+}
+
+QWidget* QtWindows::activeWindow() const {
+  if (QWidget* a = QApplication::activeWindow()) return a;
+  for (FormWindow* w : windows_)
+    if (w->isVisible()) return w;
+  return nullptr;
+}
+
+}  // namespace zv::qt

@@ -1,0 +1,78 @@
+#pragma once
+// The Qt binding of the control model: one widget per control, kept in step
+// with the model; clicks, keys and closes routed back to it.
+#include <QFont>
+#include <QHash>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QSet>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/services.h"
+
+class QMainWindow;
+class QSvgRenderer;
+
+namespace zv::qt {
+
+// SVG art rendered once per size and cached.
+class ArtCache {
+ public:
+  // The picture (with its overlays) at a size in device-independent pixels.
+  QPixmap pixmap(const std::string& key, QSize size, qreal dpr);
+  bool has(const std::string& key);
+  void clear() { pixmaps_.clear(); }
+
+ private:
+  QSvgRenderer* renderer(const std::string& key);
+  std::unordered_map<std::string, std::unique_ptr<QSvgRenderer>> renderers_;
+  QHash<QString, QPixmap> pixmaps_;
+};
+
+class FormWindow;
+
+class QtWindows : public Windows {
+ public:
+  QtWindows();
+  ~QtWindows() override;
+  void attach(Form& form) override;
+
+  // Presentation scale: 1 is the game's natural size.
+  double scale() const { return scale_; }
+  void setScale(double s);
+  int px(int32_t twips) const;
+  QRect rectFor(int32_t left, int32_t top, int32_t width, int32_t height) const;
+  QFont fontFor(const Font& f) const;
+
+  ArtCache& art() { return art_; }
+  // Brings every change since the last call on screen now.
+  void flush();
+  void markDirty(QWidget* w);
+
+  QWidget* widgetFor(const Control& c) const;
+  QWidget* windowFor(const Form& f) const;
+  QWidget* activeWindow() const;
+  // Called once per window on its first paint (start-up measurement).
+  std::function<void(Form&)> onFirstPaint;
+
+ private:
+  friend class FormWindow;
+  void detach(FormWindow* w);
+  double scale_ = 1.0;
+  ArtCache art_;
+  std::vector<FormWindow*> windows_;
+  QSet<QWidget*> dirty_;
+};
+
+// Registers the bundled fonts; returns how many were added.
+int registerBundledFonts();
+// The bundled family that stands for a family the game names.
+QString familyFor(const std::string& family);
+
+}  // namespace zv::qt
