@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,8 +31,12 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 QSvgRenderer* ArtCache::renderer(const std::string& key) {
   auto it = renderers_.find(key);
   if (it != renderers_.end()) return it->second.get();
-  auto r = std::make_unique<QSvgRenderer>(QStringLiteral(":/art/") + qs(key) +
-                                          QStringLiteral(".svg"));
+  const QString path = QStringLiteral(":/art/") + qs(key) + QStringLiteral(".svg");
+  if (!QFile::exists(path)) {
+    renderers_[key] = nullptr;  // a missing picture is an empty one
+    return nullptr;
+  }
+  auto r = std::make_unique<QSvgRenderer>(path);
   QSvgRenderer* raw = r->isValid() ? r.get() : nullptr;
   renderers_[key] = raw ? std::move(r) : nullptr;
   return raw;

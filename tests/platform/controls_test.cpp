@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "platform/controls.h"
+#include "testplatform.h"
+
+namespace zv {
+namespace {
+
+TEST(ControlModel, UserClicksReachOnlyUsableControls) {
+  test::FakeEventLoop loop;
+  Form f(loop, "f");
+  f.show();
+  Control& box = f.add(ControlKind::PictureBox, "box", 0, nullptr, 0, 0, 100, 100);
+  Control& b = f.add(ControlKind::PictureButton, "b", 2, &box, 0, 0, 10, 10);
+  int clicks = 0;
+  b.onClick = [&] { ++clicks; };
+  EXPECT_EQ(b.fullName(), "b(2)");
+  EXPECT_EQ(&f.control("b(2)"), &b);
+  b.userClick();
+  b.setEnabled(false);
+  b.userClick();
+  b.setEnabled(true);
+  box.setVisible(false);  // a hidden container hides its children
+  b.userClick();
+  box.setVisible(true);
+  f.setEnabled(false);
+  b.userClick();
+  EXPECT_EQ(clicks, 1);
+  b.setValue(true);  // pressed from code: runs even on a disabled window
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST(ControlModel, KeyPreviewGoesFirstAndMayReplaceTheKey) {
+  test::FakeEventLoop loop;
+  Form f(loop, "f");
+  Control& t = f.add(ControlKind::TextBox, "t", 0, nullptr, 0, 0, 10, 10);
+  std::vector<int> seen;
+  t.onKeyPress = [&](int16_t& k) { seen.push_back(k); };
+  f.onKeyPress = [](int16_t& k) {
+    if (k != 32) k = 32;
+  };
+  t.setFocus();
+  EXPECT_EQ(f.typeKey('a'), 'a');  // key preview off
+  f.setKeyPreview(true);
+  EXPECT_EQ(f.typeKey('b'), 32);
+  EXPECT_EQ(seen, (std::vector<int>{'a', 32}));
+}
+
+TEST(Timers, VirtualClockFiresInOrderAndSkipsReentry) {
+  test::FakeEventLoop loop;
+  Form f(loop, "f");
+  std::vector<std::string> log;
+  Timer& a = f.addTimer("a", 50, true);
+  Timer& b = f.addTimer("b", 20, false);
+  a.onTick = [&] {
+    log.push_back("a");
+    loop.doEvents();  // a tick that lets events run is not re-entered
+  };
+  b.onTick = [&] { log.push_back("b"); };
+  b.start();
+  loop.advance(60);
+  EXPECT_EQ(log, (std::vector<std::string>{"b", "b", "a", "b"}));
+  a.stop();
+  b.stop();
+  loop.advance(1000);
+  EXPECT_EQ(log.size(), 4u);
+}
+
+TEST(ImageLists, NumberedFromOneAndOverlaid) {
+  ImageList l("ImageList2", 100, 100, 28, "imagelist2");
+  EXPECT_EQ(l.image(1).key, "imagelist2-01");
+  EXPECT_EQ(l.image(28).key, "imagelist2-28");
+  EXPECT_TRUE(l.image(0).empty());
+  EXPECT_TRUE(l.image(29).empty());
+  EXPECT_EQ(l.overlay(5, 14).key, "imagelist2-05+imagelist2-14");
+}
+
+}  // namespace
+}  // namespace zv

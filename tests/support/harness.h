@@ -1,0 +1,47 @@
+#pragma once
+// A main window on the test platform, started or not, with helpers to click,
+// spin with scripted stops and read controls by name.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/valdoran.h"
+#include "testplatform.h"
+
+namespace zv::test {
+
+struct Game {
+  TestPlatform tp;
+  std::unique_ptr<Program> program;
+  std::unique_ptr<Valdoran> win;
+
+  // Builds the window; the record of slot 1 may be put in tp.store first.
+  Game();
+  // Runs the start-up sequence; false when it ended the program.
+  bool start();
+
+  MachineTotals& t() { return program->totals; }
+  Control& c(std::string_view name) { return win->form().control(name); }
+  Control& c(std::string_view name, int index) { return win->form().control(name, index); }
+  Timer& timer(std::string_view name) { return *win->form().findTimer(name); }
+  std::string caption(std::string_view name) { return c(name).caption(); }
+
+  // A user's click on a control.
+  void click(std::string_view name) { c(name).userClick(); }
+  void click(std::string_view name, int index) { c(name, index).userClick(); }
+  // Presses BET k with the five stops of the next draw scripted.
+  void spin(int betButton, std::array<int, 5> stops);
+
+  // Sound entry names played since the last call (or since start).
+  std::vector<std::string> sounds();
+  size_t soundMark = 0;
+};
+
+// Store a slot's nine values as text.
+void storeRecord(MemoryStore& store, int slot, const std::string& machinepay,
+                 const std::string& winroll, const std::string& reelspeed,
+                 const std::string& amountinvested, const std::string& wager,
+                 const std::string& total, const std::string& bank, const std::string& games,
+                 const std::string& name);
+
+}  // namespace zv::test
