@@ -170,7 +170,11 @@ Picture ImageList::overlay(int under, int over) const {
 
 Form::Form(EventLoop& loop, std::string name) : loop_(loop), name_(std::move(name)) {}
 
-Form::~Form() = default;
+Form::~Form() {
+  // The binding lets go of the window before the controls go.
+  changed(FormProp::Destroyed);
+  observer = nullptr;
+}
 
 Control& Form::add(ControlKind kind, std::string name, int index, Control* container,
                    int32_t left, int32_t top, int32_t width, int32_t height) {

@@ -210,7 +210,7 @@ struct MenuItem {
   std::function<void()> onClick;
 };
 
-enum class FormProp { Caption, Geometry, Visible, Enabled, KeyPreview, Look, Focus, Closed };
+enum class FormProp { Caption, Geometry, Visible, Enabled, KeyPreview, Look, Focus, Closed, Destroyed };
 
 class Form {
  public:

@@ -228,7 +228,8 @@ int16_t linePay(Symbol s, int length) {
   return kPays[symbolIndex(s)][length - 3];
 }
 
-int32_t evaluateLine(const SpinResult& r, int line, int16_t betperline, int16_t& winlength) {
+int32_t detail::evaluatePayingLine(const SpinResult& r, int line, int16_t betperline,
+                                   int16_t& winlength) {
   int32_t pay = 0;
   for (const Symbol s : kEvaluationOrder) {
     const int16_t t = r.tally[symbolIndex(s)][line];

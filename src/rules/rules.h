@@ -161,12 +161,31 @@ inline constexpr std::array<Symbol, kLineSymbols> kEvaluationOrder = {
     Symbol::Knight, Symbol::Mace, Symbol::Tent,  Symbol::Helmet, Symbol::Banner,
     Symbol::Nine,   Symbol::King, Symbol::Queen, Symbol::Lion,   Symbol::Jack};
 
+namespace detail {
+// Tallies that can pay (21, 31, 41, 51), by tally modulo 64.
+inline constexpr std::array<uint8_t, 64> kTallyMayPay = [] {
+  std::array<uint8_t, 64> may{};
+  may[kTallyThree] = may[kTallyFour] = may[kTallyThreeAndFive] = may[kTallyFive] = 1;
+  return may;
+}();
+// evaluateLine for a line on which some tally may pay.
+int32_t evaluatePayingLine(const SpinResult& r, int line, int16_t betperline, int16_t& winlength);
+}  // namespace detail
+
 // Evaluates line n with the length guard: returns the credits the line pays at
 // betperline and updates winlength (0 on entry for a fresh settlement).
 // linewinners is the caller's: the line has paid when a combination counted,
 // which leaves winlength at 3, 4 or 5. Every pay in the table is positive, so
 // with betperline >= 1 that is the same as a returned pay above 0.
-int32_t evaluateLine(const SpinResult& r, int line, int16_t betperline, int16_t& winlength);
+// Most lines pay nothing: the inline test skips them without a call or a
+// branch per symbol; evaluatePayingLine decides exactly.
+inline int32_t evaluateLine(const SpinResult& r, int line, int16_t betperline, int16_t& winlength) {
+  unsigned may = 0;
+  for (const auto& t : r.tally) may |= detail::kTallyMayPay[t[line] & 63];
+  if (may == 0) return 0;
+  return detail::evaluatePayingLine(r, line, betperline, winlength);
+}
+
 // Scatter pay for scattercount Castles at a total bet, in credits.
 int32_t scatterPay(int scattercount, int32_t totalBet);
 // The payout-level test: a win above 1.9 x betperline x linesplayed may be redrawn.

@@ -174,6 +174,7 @@ void QtSettingsStore::flush() {
 
 std::optional<std::vector<uint8_t>> QtResources::load(std::string_view type,
                                                       std::string_view name) {
+  ensureResources();
   QFile f(QStringLiteral(":/") + QString::fromStdString(std::string(type)) +
           QLatin1Char('/') + QString::fromStdString(std::string(name)) + QStringLiteral(".wav"));
   if (!f.open(QIODevice::ReadOnly)) return std::nullopt;

@@ -15,6 +15,15 @@
 #include <QSvgRenderer>
 #include <cmath>
 
+// The art, fonts and recordings live in a static library's resources, which
+// the linker would drop unless something refers to them.
+static void initBuiltInResources() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  Q_INIT_RESOURCE(zv_assets);
+}
+
 namespace zv::qt {
 
 namespace {
@@ -75,7 +84,10 @@ QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
 // ---------------------------------------------------------------------------
 // Fonts
 
+void ensureResources() { initBuiltInResources(); }
+
 int registerBundledFonts() {
+  ensureResources();
   int added = 0;
   const QDir dir(QStringLiteral(":/fonts"));
   for (const QString& f : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files))
@@ -360,8 +372,10 @@ class FormWindow : public QMainWindow {
   }
 
   ~FormWindow() override {
-    form_.observer = nullptr;
-    for (const auto& c : form_.controls()) c->observer = nullptr;
+    if (!gone_) {
+      form_.observer = nullptr;
+      for (const auto& c : form_.controls()) c->observer = nullptr;
+    }
     host_.detach(this);
   }
 
@@ -510,6 +524,14 @@ class FormWindow : public QMainWindow {
         hide();
         deleteLater();
         break;
+      case FormProp::Destroyed:
+        // The model is going away: nothing of it may be touched from here on.
+        gone_ = true;
+        for (const auto& c : form_.controls()) c->observer = nullptr;
+        host_.detach(this);
+        hide();
+        deleteLater();
+        break;
       default:
         break;
     }
@@ -517,6 +539,7 @@ class FormWindow : public QMainWindow {
 
   QtWindows& host_;
   Form& form_;
+  bool gone_ = false;
   ClientArea* client_;
   std::unordered_map<const Control*, QWidget*> widgets_;
 };
@@ -559,6 +582,7 @@ class KeyRouter : public QObject {
 // ---------------------------------------------------------------------------
 
 QtWindows::QtWindows() {
+  ensureResources();
   auto* router = new KeyRouter(*this);
   router->setParent(qApp);
   qApp->installEventFilter(router);

@@ -70,6 +70,8 @@ class QtWindows : public Windows {
   QSet<QWidget*> dirty_;
 };
 
+// Makes the built-in art, fonts and recordings reachable under ":/".
+void ensureResources();
 // Registers the bundled fonts; returns how many were added.
 int registerBundledFonts();
 // The bundled family that stands for a family the game names.

@@ -1,0 +1,40 @@
+#!/bin/sh
+# The game started offscreen with a stored record, ended by SIGTERM: the nine
+# keys come back saved with the same values.
+set -eu
+BIN="$1"
+DIR=$(mktemp -d)
+trap 'rm -rf "$DIR"' EXIT
+cat > "$DIR/sad.ini" <<'INI'
+[player1]
+machinepay=2
+winroll=1
+reelspeed=8
+amountinvested=5000
+wager=1200
+total=1100
+bank=4900
+games=60
+currentplayer=Ann Bo
+INI
+export XDG_CONFIG_HOME="$DIR" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+ZV_STARTED_FILE="$DIR/started" "$BIN" >"$DIR/out.log" 2>&1 &
+PID=$!
+i=0
+while [ ! -f "$DIR/started" ]; do
+  i=$((i + 1))
+  if [ $i -gt 600 ]; then echo "the game did not start"; kill $PID; cat "$DIR/out.log"; exit 1; fi
+  if ! kill -0 $PID 2>/dev/null; then echo "the game ended early"; cat "$DIR/out.log"; exit 1; fi
+  sleep 0.1
+done
+# Scrub the file so that only a save can bring the keys back.
+printf '[player1]\n' > "$DIR/sad.ini"
+kill -TERM $PID
+wait $PID || true
+for kv in machinepay=2 winroll=1 reelspeed=8 amountinvested=5000 wager=1200 total=1100 \
+          bank=4900 games=60 "currentplayer=Ann Bo"; do
+  if ! grep -qx "$kv" "$DIR/sad.ini"; then
+    echo "missing after SIGTERM: $kv"; cat "$DIR/sad.ini"; exit 1
+  fi
+done
+echo "1 passed, 0 failed"

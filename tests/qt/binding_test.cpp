@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMainWindow>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "game/valdoran.h"
+#include "platform/qt/qtplatform.h"
+#include "platform/qt/qtwindows.h"
+#include "testplatform.h"
+
+namespace zv::qt {
+namespace {
+
+// The real window on the Qt platform, with the test doubles only where a
+// test must not touch the machine (dialogs, store, shell, sound).
+struct RealWindow {
+  QtWindows windows;
+  QtEventLoop loop{windows};
+  QtRandom random{loop};
+  test::FakeDialogs dialogs;
+  test::MemoryStore store;
+  test::RecordingSound sound;
+  QtResources resources;
+  QtDisplay display{windows};
+  test::FakeShell shell;
+  Platform platform{loop, random, dialogs, store, sound, resources, display, shell, windows};
+  Program program{platform};
+  Valdoran win{program};
+  RealWindow() {
+    win.load();
+    QApplication::processEvents();
+  }
+  QWidget* widget(std::string_view name) { return windows.widgetFor(win.form().control(name)); }
+};
+
+TEST(QtBinding, WidgetsStandWhereTheLayoutPutsThemAtScaleOne) {
+  RealWindow w;
+  ASSERT_DOUBLE_EQ(w.windows.scale(), 1.0);  // the offscreen screen is 800 x 600
+  struct Case {
+    const char* name;
+    QRect expected;
+  };
+  // Twips at 15 to the pixel; edges rounded to the nearest pixel.
+  const Case cases[] = {
+      {"cmdfastmoney", QRect(432, 24, 145, 21)},
+      {"Lblcredit", QRect(120, 0, 73, 17)},
+      {"LABLAST", QRect(347, 13, 72, 24)},
+      {"Picture1", QRect(53, 53, 100, 300)},
+      {"Picture5", QRect(493, 53, 100, 300)},
+      {"reel1", QRect(0, 0, 100, 2900)},
+      {"reel3", QRect(0, -3, 100, 2900)},
+      {"flasher(5)", QRect(0, 100, 100, 100)},
+      {"flasher(10)", QRect(0, 200, 100, 100)},
+      {"l(4)", QRect(8, 48, 30, 30)},
+      {"l(19)", QRect(603, 327, 30, 30)},
+      {"payline(2)", QRect(97, 360, 87, 40)},
+      {"play(6)", QRect(449, 400, 91, 40)},
+      {"doublebutton", QRect(540, 360, 93, 80)},
+      {"SSPanel1", QRect(152, 176, 329, 41)},
+      {"pandouble", QRect(160, 0, 256, 352)},
+  };
+  for (const Case& c : cases) {
+    QWidget* widget = w.widget(c.name);
+    ASSERT_NE(widget, nullptr) << c.name;
+    EXPECT_EQ(widget->geometry(), c.expected) << c.name;
+  }
+  QWidget* window = w.windows.windowFor(w.win.form());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(static_cast<QMainWindow*>(window)->centralWidget()->size(), QSize(643, 441));
+  EXPECT_EQ(window->pos(), QPoint(0, 0));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Current Player       "));
+  EXPECT_FALSE(w.widget("takewin")->isVisible());
+  EXPECT_FALSE(w.widget("SSPanel1")->isVisible());
+  EXPECT_TRUE(w.widget("play(1)")->hasFocus());
+}
+
+TEST(QtBinding, ScaleFollowsThePresentedScreenSize) {
+  RealWindow w;
+  w.program.display.SetScreenResolution(400, 300);  // the screen seems twice as large
+  EXPECT_DOUBLE_EQ(w.windows.scale(), 2.0);
+  EXPECT_EQ(w.widget("Picture1")->geometry(), QRect(107, 105, 200, 600));
+  EXPECT_EQ(w.widget("PANELBANK")->font().pixelSize(), 38);
+  w.program.display.RestoreScreenResolution();
+  EXPECT_DOUBLE_EQ(w.windows.scale(), 1.0);
+  EXPECT_EQ(w.widget("PANELBANK")->font().pixelSize(), 19);
+}
+
+TEST(QtBinding, ScreenshotIsNotBlank) {
+  RealWindow w;
+  const QImage shot = w.windows.windowFor(w.win.form())->grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  QSet<QRgb> colours;
+  for (int y = 0; y < shot.height(); y += 3)
+    for (int x = 0; x < shot.width(); x += 3) colours.insert(shot.pixel(x, y));
+  EXPECT_GT(colours.size(), 50);
+}
+
+TEST(QtBinding, ClicksReachTheModel) {
+  RealWindow w;
+  const int32_t bank = w.program.totals.bank;
+  QTest::mouseClick(w.widget("COINSIN"), Qt::LeftButton);
+  EXPECT_EQ(w.program.totals.bank, bank + 15);
+  EXPECT_EQ(w.win.form().control("PANELBANK").caption(), std::to_string(bank + 15));
+  // A disabled button takes no click.
+  w.win.form().control("COINSIN").setEnabled(false);
+  QTest::mouseClick(w.widget("COINSIN"), Qt::LeftButton);
+  EXPECT_EQ(w.program.totals.bank, bank + 15);
+}
+
+TEST(QtBinding, SpaceBarGoesToTheGamesKeyHandler) {
+  RealWindow w;
+  // Before any bet the space bar finds no button and holds the guard.
+  QTest::keyClick(w.widget("play(1)"), Qt::Key_Space);
+  EXPECT_EQ(w.win.keypresscount, 1);
+  EXPECT_EQ(w.program.totals.games, 0);
+}
+
+TEST(QtSettings, RoundTripInTheUsersConfigFolder) {
+  const QString file =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/sad.ini";
+  QFile::remove(file);
+  {
+    QtSettingsStore store;
+    MachineTotals t;
+    t.playerslot = "2";
+    t.bank = -150;
+    t.machinepay = 2;
+    t.currentplayer = "Ann, Bo";
+    PlayerStore(store, t).SavePlayerRecord();
+  }
+  ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
+  QtSettingsStore store;
+  MachineTotals back;
+  PlayerStore(store, back).LoadPlayerRecordSelection(2);
+  EXPECT_EQ(back.bank, -150);
+  EXPECT_EQ(back.machinepay, 2);
+  EXPECT_EQ(back.currentplayer, "Ann, Bo");
+  EXPECT_EQ(store.read("sad", "player2", "nosuchkey"), std::string());
+}
+
+TEST(SdlSound, PlaysRecordingsFromMemoryOnADummyDevice) {
+  QtResources resources;
+  SdlSound sound;
+  SoundBank bank(resources, sound);
+  bank.loadsounds();
+  for (const auto& e : kSoundTable) EXPECT_TRUE(bank.loaded(e.entry)) << e.name;
+  bank.playsound(Snd::sndwinhuge);
+  bank.playsound(Snd::sndclick);  // cuts the first off
+  bank.stopsound();
+  sound.play(std::vector<uint8_t>{1, 2, 3});  // not a WAVE image: silence
+}
+
+}  // namespace
+}  // namespace zv::qt
