@@ -81,6 +81,9 @@ int main(int argc, char* argv[]) {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     std::printf("first-frame-ns %lld\n", static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
+    if (QFile status(QStringLiteral("/proc/self/status")); status.open(QIODevice::ReadOnly))
+      for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) std::printf("%s\n", line.constData());
     std::fflush(stdout);
     std::_Exit(0);
   };
