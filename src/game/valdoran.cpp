@@ -60,6 +60,9 @@ void Valdoran::wireHandlers() {
   for (int i = 1; i <= 6; ++i) c("play", i).onClick = [this, i] { playClick(i); };
   c("takewin").onClick = [this] { takewinClick(); };
   timer("Timerwincounter").onTick = [this] { wincounterTick(); };
+  timer("Timer1").onTick = [this] { timer1Tick(); };
+  timer("Timer2").onTick = [this] { timer2Tick(); };
+  timer("Timer4").onTick = [this] { timer4Tick(); };
   timer("timerwild").onTick = [this] { timerwildTick(); };
   timer("Timerrespin").onTick = [this] { timerrespinTick(); };
 }

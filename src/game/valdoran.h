@@ -83,6 +83,11 @@ class Valdoran {
   // ---- Win counter
   void wincounterTick();
 
+  // ---- Win-line display and feature symbol animations
+  void timer1Tick();
+  void timer2Tick();
+  void timer4Tick();
+
   // Controls by name.
   Control& c(std::string_view fullName) { return form_->control(fullName); }
   Control& c(std::string_view name, int index) { return form_->control(name, index); }
@@ -159,6 +164,9 @@ class Valdoran {
   std::unique_ptr<Form> form_;
   bool recordLoaded_ = false;
 };
+
+// The colour in which line 1..20 is drawn.
+Colour winLineColour(int line);
 
 // Index 1..6 of the BET button for a bet per line; 0 when there is none.
 int betButtonFor(int16_t betperline);

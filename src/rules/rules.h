@@ -199,6 +199,11 @@ constexpr double redrawProbability(int16_t machinepay) {
 enum class WinSound : uint8_t { None, Tiny, Small, Modest, Fair, Good, Big, Large, Huge };
 WinSound winSoundFor(int32_t spinwin);
 
+// Three or more Castles award a free-spin run of sixteen spins (the awarding
+// spin counted among them); in a run they add sixteen more.
+inline constexpr int kCastlesForFreeSpins = 3;
+inline constexpr int16_t kFreeSpinsPerAward = 16;
+
 // Free-spin multiplier draw r = 1..kMultiplierDraws: multiplier 0 means "keep
 // the previous one".
 inline constexpr int kMultiplierDraws = 25;

@@ -19,7 +19,6 @@ struct Books {
 TEST(Accounting, HundredThousandSpinsBalance) {
   std::mt19937_64 rng(20261215);
   const int16_t bets[7] = {0, 1, 2, 3, 5, 10, 20};
-  const int16_t lines[6] = {0, 1, 5, 10, 15, 20};
   const char* levels[3] = {"1", "2", "4"};
   int spins = 0, runs = 0, refusals = 0, redraws = 0;
   int64_t staked = 0, won = 0;

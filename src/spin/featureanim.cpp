@@ -1,0 +1,34 @@
+// The special symbols come alive in their cells: Castles catch fire and burn
+// when two or more show; a Shield on a line sparkles outside free-spin runs.
+#include "game/valdoran.h"
+
+namespace zv {
+
+void Valdoran::timer2Tick() {
+  ++castleframe;
+  ++castleticks;
+  if (castleframe > 18) castleframe = 12;
+  if (castleticks >= 100) {
+    castleticks = 0;
+    castleframe = 1;
+  }
+  for (int r = 1; r <= 5; ++r) {
+    const int cell = spin.scattercell[r];
+    if (cell < 3 * r - 2 || cell > 3 * r) continue;
+    Control& box = c("flasher", cell);
+    box.setPicture(ImageList1.image(castleframe));
+    box.setVisible(true);
+  }
+}
+
+void Valdoran::timer4Tick() {
+  ++shieldframe;
+  if (shieldframe > 11) shieldframe = 1;
+  for (int r = 1; r <= 5; ++r) {
+    const int cell = spin.wildcell[r];
+    if (cell < 3 * r - 2 || cell > 3 * r) continue;
+    c("flasher", cell).setPicture(ImageList2.image(shieldframe));
+  }
+}
+
+}  // namespace zv
