@@ -47,7 +47,9 @@ TEST(Accounting, HundredThousandSpinsBalance) {
         Books after = Books::of(g.t());
         ASSERT_EQ(after.bank - before.bank, after.invested - before.invested);
         ASSERT_TRUE(after.bank - before.bank == 0 || after.bank - before.bank == 5000);
-        if (after.bank != before.bank) ASSERT_LE(after.bank, 50000);
+        if (after.bank != before.bank) {
+          ASSERT_LE(after.bank, 50000);
+        }
         g.tp.dialogs.shown.clear();
         if (g.t().bank < 400) continue;
       }
