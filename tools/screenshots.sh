@@ -1,0 +1,9 @@
+#!/bin/sh
+# Saves screenshots of the game at scale 1 and 2 into docs/screenshots.
+# Usage: tools/screenshots.sh BUILD_DIR
+set -eu
+BUILD="${1:-build}"
+OUT="$(dirname "$0")/../docs/screenshots"
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+"$BUILD/tools/zuruv-valdoran-shots" "$OUT" 1
+"$BUILD/tools/zuruv-valdoran-shots" "$OUT" 2

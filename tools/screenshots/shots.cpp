@@ -1,0 +1,107 @@
+// Starts the real game window offscreen on scripted draws, plays a fixed
+// winning spin and a free-spin run, and saves screenshots of the window.
+// Usage: zuruv-valdoran-shots OUT_DIR [scale]
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QThread>
+#include <cstdio>
+#include <functional>
+
+#include "game/valdoran.h"
+#include "harness.h"
+#include "platform/qt/qtplatform.h"
+#include "platform/qt/qtwindows.h"
+
+namespace {
+
+using namespace zv;
+
+struct Shots {
+  qt::QtWindows windows;
+  qt::QtEventLoop loop{windows};
+  test::ScriptedRandom random;
+  test::FakeDialogs dialogs;
+  test::MemoryStore store;
+  test::RecordingSound sound;
+  qt::QtResources resources;
+  qt::QtDisplay display{windows};
+  test::FakeShell shell;
+  Platform platform{loop, random, dialogs, store, sound, resources, display, shell, windows};
+  Program program{platform};
+  Valdoran win{program};
+  QString dir;
+
+  bool runUntil(const std::function<bool()>& done, int maxMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+      if (t.elapsed() > maxMs) return false;
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+      QThread::msleep(2);
+    }
+    return true;
+  }
+  void runFor(int ms) { runUntil([] { return false; }, ms); }
+
+  void save(const char* name) {
+    windows.flush();
+    QApplication::processEvents();
+    auto* w = static_cast<QMainWindow*>(windows.windowFor(win.form()));
+    const QString path = dir + QLatin1Char('/') + QLatin1String(name);
+    if (w->grab().save(path))
+      std::printf("saved %s\n", path.toLocal8Bit().constData());
+    else
+      std::fprintf(stderr, "could not save %s\n", path.toLocal8Bit().constData());
+  }
+
+  void spin(int bet, std::array<int, 5> s) {
+    random.scriptStops(s[0], s[1], s[2], s[3], s[4]);
+    win.form().control("play", bet).userClick();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  qt::registerBundledFonts();
+  const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+  const int scale = argc > 2 ? std::atoi(argv[2]) : 1;
+  QDir().mkpath(dir);
+
+  Shots s;
+  s.dir = dir;
+  test::storeRecord(s.store, 1, "1", "1", "1", "20000", "15000", "14200", "9200", "750",
+                    "Aldric");
+  s.win.load();
+  // The offscreen screen is 800 x 600: presenting 400 x 300 doubles the scale.
+  if (scale == 2) s.program.display.SetScreenResolution(400, 300);
+  s.runFor(300);
+  const std::string suffix = scale == 2 ? "@2x" : "";
+  auto name = [&](const char* base) {
+    static std::string n;
+    n = std::string(base) + suffix + ".png";
+    return n.c_str();
+  };
+  s.save(name("rest"));
+
+  // Six lines pay, three of them through Shields; two Castles burn.
+  s.spin(1, {2, 1, 10, 5, 7});
+  s.runUntil([&] { return s.win.form().control("Lineflash", 1).visible(); }, 5000);
+  s.runFor(40);
+  s.save(name("win"));
+
+  // Three Castles start a run; its next spin pays through a Shield at x10.
+  s.runFor(2500);
+  s.spin(1, {1, 1, 1, 1, 7});
+  s.random.scriptStops(1, 1, 4, 1, 1);
+  s.random.script({0.0});
+  s.runUntil([&] { return s.win.freespinsplayed >= 2; }, 30000);
+  s.runFor(1200);
+  s.save(name("freespins"));
+  return 0;
+}
