@@ -32,6 +32,17 @@ QColor colourOf(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) &
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
+// A raised 3-D face: light on the top and left edges, shadow below and right.
+void drawRaised(QPainter& p, const QRect& r, const QColor& face) {
+  p.fillRect(r, face);
+  p.setPen(Qt::white);
+  p.drawLine(r.topLeft(), r.topRight());
+  p.drawLine(r.topLeft(), r.bottomLeft());
+  p.setPen(QColor(64, 64, 64));
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomRight());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -163,13 +174,7 @@ class ControlWidget : public QWidget {
         if (!face.isNull()) {
           p.drawPixmap(shift, face);
         } else {
-          p.fillRect(r, QColor(212, 208, 200));
-          p.setPen(Qt::white);
-          p.drawLine(r.topLeft(), r.topRight());
-          p.drawLine(r.topLeft(), r.bottomLeft());
-          p.setPen(QColor(64, 64, 64));
-          p.drawLine(r.bottomLeft(), r.bottomRight());
-          p.drawLine(r.topRight(), r.bottomRight());
+          drawRaised(p, r, QColor(212, 208, 200));
           p.setPen(isEnabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
           p.setFont(font());
           p.drawText(r.translated(shift), Qt::AlignCenter | Qt::TextWordWrap, qs(c_.caption()));
@@ -228,13 +233,7 @@ class ControlWidget : public QWidget {
         break;
       }
       case ControlKind::Panel: {
-        p.fillRect(r, colourOf(c_.backColour));
-        p.setPen(Qt::white);
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(QColor(64, 64, 64));
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
+        drawRaised(p, r, colourOf(c_.backColour));
         p.setPen(colourOf(c_.foreColour));
         p.setFont(font());
         p.drawText(r, Qt::AlignCenter, qs(c_.caption()));
