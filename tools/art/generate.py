@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
-"""Writes every picture of the game as SVG into assets/art/.
+"""Writes every picture of the game as SVG into assets/art/, and the desktop
+icons into assets/icons/hicolor/.
 
-    python3 tools/art/generate.py [--out DIR]
+    python3 tools/art/generate.py [--out DIR] [NAME ...]
 
 The build embeds the SVG files; run this after changing a drawing and commit
-its output. Only the Python standard library is used."""
+its output. Only the Python standard library is used; the PNG desktop icons
+are rendered with rsvg-convert (Debian package librsvg2-bin) when it is
+installed, since the build machines have no SVG renderer of their own."""
 
 import argparse
 import os
+import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -93,10 +98,31 @@ def pictures():
     return out
 
 
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+
+def write_icons(icon_svg, hicolor):
+    """The hicolor theme: the SVG as the scalable icon and PNGs per size."""
+    scalable = os.path.join(hicolor, "scalable", "apps")
+    os.makedirs(scalable, exist_ok=True)
+    shutil.copyfile(icon_svg, os.path.join(scalable, "zuruv-valdoran.svg"))
+    rsvg = shutil.which("rsvg-convert")
+    if not rsvg:
+        print("rsvg-convert not found: PNG icons left as they were")
+        return
+    for n in ICON_SIZES:
+        d = os.path.join(hicolor, f"{n}x{n}", "apps")
+        os.makedirs(d, exist_ok=True)
+        subprocess.run([rsvg, "-w", str(n), "-h", str(n), icon_svg, "-o",
+                        os.path.join(d, "zuruv-valdoran.png")], check=True)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=os.path.join(here, "..", "..", "assets", "art"))
+    ap.add_argument("--icons", default=os.path.join(here, "..", "..", "assets", "icons",
+                                                   "hicolor"))
     ap.add_argument("only", nargs="*", help="write only these pictures")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
@@ -108,6 +134,9 @@ def main():
             f.write(text)
     print(f"wrote {len(pics) if not args.only else len(args.only)} pictures to "
           f"{os.path.normpath(args.out)}")
+    if not args.only or "icon" in args.only:
+        write_icons(os.path.join(args.out, "icon.svg"), args.icons)
+        print(f"wrote the desktop icons to {os.path.normpath(args.icons)}")
 
 
 if __name__ == "__main__":
