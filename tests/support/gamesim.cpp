@@ -1,0 +1,52 @@
+#include "gamesim.h"
+
+#include <cmath>
+
+#include "harness.h"
+
+namespace zv::test {
+
+double GameSimulation::halfWidth95() const {
+  if (games < 2 || staked == 0) return 0;
+  // Every game of a simulation stakes the same, so the return is the mean of
+  // the games' wins in stakes.
+  const double n = double(games);
+  const double mean = double(won) / staked;
+  const double var = (sumSquares - n * mean * mean) / (n - 1);
+  return 1.96 * std::sqrt(std::max(var, 0.0) / n);
+}
+
+GameSimulation simulateGame(int machinepay, int lines, int betButton, int64_t games,
+                            uint64_t seed, const std::function<void(int64_t)>& progress) {
+  static constexpr int kLineButton[21] = {0, 1, 0, 0, 0, 2, 0, 0, 0, 0, 3,
+                                          0, 0, 0, 0, 4, 0, 0, 0, 0, 5};
+  GameSimulation out;
+  Game g;
+  // A player who has already won once: the payout level applies from the
+  // first spin on, as the exact figures assume.
+  storeRecord(g.tp.store, 1, std::to_string(machinepay), "0", "1", "0", "100", "100",
+              "2000000000", "1", "sim");
+  if (!g.start()) return out;
+  g.tp.random.fallback.seed(seed);
+  if (lines >= 1 && lines <= 20 && kLineButton[lines]) g.click("payline", kLineButton[lines]);
+  for (int64_t i = 0; i < games; ++i) {
+    const int64_t total = g.t().total, wager = g.t().wager;
+    g.click("play", betButton);
+    if (g.win->freespins > 0) {
+      ++out.freeSpinRuns;
+      g.tp.loop.advanceUntil([&] { return g.c("takewin").visible(); }, 1'000'000'000);
+      g.click("takewin");
+    }
+    const int64_t stake = g.t().wager - wager;
+    const int64_t win = g.t().total - total;
+    out.games += 1;
+    out.staked += stake;
+    out.won += win;
+    const double x = stake ? double(win) / double(stake) : 0;
+    out.sumSquares += x * x;
+    if (progress && (i & 0x3FFF) == 0) progress(i);
+  }
+  return out;
+}
+
+}  // namespace zv::test
