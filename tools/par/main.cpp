@@ -1,0 +1,178 @@
+// zuruv-valdoran-par: the game's exact mathematics, from the rules that settle
+// every spin.
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "par/outcomes.h"
+#include "par/parsheet.h"
+#include "par/progress.h"
+#include "par/report.h"
+#include "par/simulate.h"
+
+namespace {
+
+using namespace zv::par;
+
+constexpr const char* kUsage =
+    "Usage: zuruv-valdoran-par [options]\n"
+    "Prints the game's par sheet: return to player, hit and free-spin frequencies,\n"
+    "volatility and expected ranges, for every payout level and line count, computed\n"
+    "exactly from every outcome of the draw.\n"
+    "\n"
+    "Options:\n"
+    "  --json           print JSON instead of text\n"
+    "  --lines LIST     line counts, comma separated (default 1,5,10,15,20)\n"
+    "  --bet N          bet per line: 1, 2, 3, 5, 10 or 20 (default 1)\n"
+    "  --threads N      threads of the enumeration (default: one per core)\n"
+    "  --check N        also play N paid spins at random through the settlement rules for\n"
+    "                   every level and line count, and compare with the exact return\n"
+    "  --seed S         seed of the random spins (default 1)\n"
+    "  --help           this text\n";
+
+struct Options {
+  bool json = false;
+  std::vector<int> lines = {kLineCounts.begin(), kLineCounts.end()};
+  int16_t bet = 1;
+  unsigned threads = 0;
+  uint64_t checkSpins = 0;
+  uint64_t seed = 1;
+};
+
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+uint64_t parseCount(const std::string& option, const std::string& text, uint64_t max) {
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+  if (text.empty() || text[0] == '-' || *end != '\0' || errno != 0 || v > max)
+    throw UsageError(option + " needs a whole number up to " + std::to_string(max) + ", not \"" +
+                     text + "\"");
+  return v;
+}
+
+Options parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw UsageError(a + " needs a value");
+      return argv[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      std::cout << kUsage;
+      std::exit(0);
+    } else if (a == "--json") {
+      o.json = true;
+    } else if (a == "--lines") {
+      o.lines.clear();
+      std::stringstream list(value());
+      for (std::string item; std::getline(list, item, ',');) {
+        const int l = static_cast<int>(parseCount("--lines", item, 20));
+        if (l < 1 || (!o.lines.empty() && l <= o.lines.back()))
+          throw UsageError("--lines needs rising line counts within 1..20");
+        o.lines.push_back(l);
+      }
+      if (o.lines.empty()) throw UsageError("--lines needs at least one line count");
+    } else if (a == "--bet") {
+      const auto bet = parseCount("--bet", value(), 20);
+      if (bet != 1 && bet != 2 && bet != 3 && bet != 5 && bet != 10 && bet != 20)
+        throw UsageError("--bet must be 1, 2, 3, 5, 10 or 20");
+      o.bet = static_cast<int16_t>(bet);
+    } else if (a == "--threads") {
+      o.threads = static_cast<unsigned>(parseCount("--threads", value(), 256));
+    } else if (a == "--check") {
+      o.checkSpins = parseCount("--check", value(), 1'000'000'000'000ULL);
+    } else if (a == "--seed") {
+      o.seed = parseCount("--seed", value(), UINT64_MAX);
+    } else {
+      throw UsageError("unknown option " + a);
+    }
+  }
+  return o;
+}
+
+double msSince(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+int run(const Options& o) {
+  const auto start = std::chrono::steady_clock::now();
+  ParSheet sheet;
+  sheet.betperline = o.bet;
+  sheet.lineCounts = o.lines;
+  sheet.levels.assign(kPayoutLevels.begin(), kPayoutLevels.end());
+  sheet.threads = o.threads ? o.threads : std::max(1u, std::thread::hardware_concurrency());
+
+  const StopSets all = StopSets::all();
+  std::vector<OutcomeTable> tables;
+  {
+    ProgressBar bar("Enumerating outcomes");
+    EnumerationOptions eo;
+    eo.threads = sheet.threads;
+    eo.progress = [&](double f) { bar.update(f); };
+    tables = enumerateOutcomes(all, o.lines, eo);
+  }
+  sheet.enumerationMs = msSince(start);
+  sheet.outcomes = tables.front().outcomes();
+
+  for (const PayoutLevel& level : sheet.levels) {
+    sheet.figures.emplace_back();
+    for (const OutcomeTable& t : tables)
+      sheet.figures.back().push_back(parFigures(t, level.machinepay, o.bet));
+  }
+
+  if (o.checkSpins > 0) {
+    ProgressBar bar("Playing random spins");
+    const double parts = static_cast<double>(sheet.levels.size() * o.lines.size());
+    int done = 0;
+    for (size_t li = 0; li < sheet.levels.size(); ++li)
+      for (size_t l = 0; l < o.lines.size(); ++l, ++done) {
+        SimulationRequest req;
+        req.linesplayed = o.lines[l];
+        req.betperline = o.bet;
+        req.machinepay = sheet.levels[li].machinepay;
+        req.paidSpins = o.checkSpins;
+        req.seed = o.seed;
+        req.progress = [&](double f) { bar.update((done + f) / parts); };
+        sheet.checks.push_back({"settlement rules", sheet.levels[li], o.lines[l], o.seed,
+                                simulateSettlement(req), nullptr});
+      }
+    // Pointers only once the figures no longer move.
+    size_t k = 0;
+    for (size_t li = 0; li < sheet.levels.size(); ++li)
+      for (size_t l = 0; l < o.lines.size(); ++l) sheet.checks[k++].exact = &sheet.figures[li][l];
+  }
+  sheet.totalMs = msSince(start);
+
+  if (o.json)
+    printJson(std::cout, sheet);
+  else
+    printText(std::cout, sheet);
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(parse(argc, argv));
+  } catch (const UsageError& e) {
+    std::cerr << "zuruv-valdoran-par: " << e.what() << "\n\n" << kUsage;
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << "zuruv-valdoran-par: " << e.what() << '\n';
+    return 1;
+  }
+}
