@@ -74,6 +74,17 @@ def gold_frame(doc, x, y, w, h, r=5, width=2.4):
                  stroke="#fff6c8", sw=0.6, sop=0.6))
 
 
+def inner_rule(x, y, w, h):
+    """A fine gold rule inside a plate, with a lozenge at each corner."""
+    out = [path(rounded_rect_d(x, y, w, h, 3), stroke="#b8862a", sw=0.9, sop=0.8),
+           path(rounded_rect_d(x + 1, y + 1, w - 2, h - 2, 2.5), stroke="#fffaf0", sw=0.6,
+                sop=0.6)]
+    for cx, cy in ((x, y), (x + w, y), (x, y + h), (x + w, y + h)):
+        out.append(path(poly_d([(cx, cy - 3.2), (cx + 3.2, cy), (cx, cy + 3.2), (cx - 3.2, cy)]),
+                        fill="#d9a830", stroke=INK, sw=0.5))
+    return "".join(out)
+
+
 def stud(x, y, r=2.2):
     return (circle(x + 0.4, y + 0.6, r, fill="#000000", fop=0.45) +
             circle(x, y, r, fill="#d9a830", stroke=INK, sw=0.6) +
@@ -143,6 +154,7 @@ def background():
     px0, py0, pw, ph = 4, 358, 635, 80
     out.append(gold_frame(doc, px0, py0, pw, ph, 5, 2.2))
     out.append(parchment(doc, px0, py0, pw, ph, 5, seed=5))
+    out.append(inner_rule(px0 + 5, py0 + 5, pw - 10, ph - 10))
     doc.add(*out)
     return doc.svg("Main window background")
 
@@ -158,6 +170,7 @@ def gamble_panel():
     ix, iy, iw, ih = 8, 5, 240, 342
     out.append(gold_frame(doc, ix, iy, iw, ih, 6, 2.4))
     out.append(parchment(doc, ix, iy, iw, ih, 6, seed=8))
+    out.append(inner_rule(ix + 4, iy + 4, iw - 8, ih - 8))
     # a rule under the labels and one above the history strip
     for y in (64.5, 263):
         out.append(path(f"M22,{y} H234", stroke="#b08a48", sw=1, sop=0.7))

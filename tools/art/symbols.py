@@ -456,9 +456,12 @@ def knight(doc):
     cap = ("M23,55 C22,46 30,42 39,43 L69,42 C79,42 84,47 84,55 L85,73" +
            _dagged(85, 21, 73, 8, 2.2) + " C21,66 22,60 23,55 Z")
     neck = "M23,56 C20,46 18,38 18,31 L26,23 C31,29 37,37 41,45 Z"
-    head = smooth_d([(25, 23), (21, 25), (15, 31), (9, 38), (6.5, 43), (10, 46), (15, 44),
-                     (21, 38), (27, 33)], True, 0.8)
-    ear = poly_d([(22, 25), (24.5, 17.5), (26, 25)])
+    # the head is drawn a size up, round the top of the neck, to read at 1x
+    face_t = "translate(27,31) scale(1.22) translate(-27,-31)"
+    grow = lambda ps: [(27 + (x - 27) * 1.22, 31 + (y - 31) * 1.22) for x, y in ps]
+    head = smooth_d(grow([(25, 23), (21, 25), (15, 31), (9, 38), (6.5, 43), (10, 46), (15, 44),
+                          (21, 38), (27, 33)]), True, 0.8)
+    ear = poly_d(grow([(22, 25), (24.5, 17.5), (26, 25)]))
     # the rider: leg, body, helm, plume, shield, lance
     rleg = limb_d([(58, 42), (50, 52), (52, 61)], [7, 5.6, 5])
     torso = limb_d([(59, 42), (59, 33), (58, 25)], [12, 12.5, 11])
@@ -492,11 +495,11 @@ def knight(doc):
         out.append(path(f"M{fmt(x)},{fmt(y - 2.4)} L{fmt(x + 1.6)},{fmt(y)} L{fmt(x)},{fmt(y + 2.4)} "
                         f"L{fmt(x - 1.6)},{fmt(y)} Z", fill="#f2c030"))
     # the horse's face: steel chanfron, eye, nostril, bridle
-    out.append(path("M24,25.5 L19,29 L10.5,39.5 L13,41 L21.5,32 L26,28.5 Z", fill=steel,
-                    stroke=OUT, sw=0.8))
-    out.append(circle(19.4, 32.6, 1.3, fill="#141010"))
-    out.append(circle(9.2, 42.6, 0.9, fill="#141010"))
-    out.append(path("M13,45 L27,33 M12,41 Q16,45 13.6,45.5", stroke="#3a2210", sw=1.1))
+    out.append(group([
+        path("M24,25.5 L19,29 L10.5,39.5 L13,41 L21.5,32 L26,28.5 Z", fill=steel, stroke=OUT,
+             sw=0.7),
+        circle(19.4, 32.6, 1.2, fill="#141010"), circle(9.2, 42.6, 0.8, fill="#141010"),
+        path("M13,45 L27,33 M12,41 Q16,45 13.6,45.5", stroke="#3a2210", sw=1)], face_t))
     out.append(sticker(rider, 1.6))
     out.append(path("M59,28 V41 M55.5,33.5 H62.5", stroke="#d81e22", sw=2, cap="butt"))
     out.append(path("M52.3,15.6 H60", stroke="#141010", sw=1.5))
@@ -509,7 +512,8 @@ def knight(doc):
     out.append(path("M5.5,20.8 L48,30.8", stroke="#ffe2b0", sw=0.9, sop=0.9))
     out.append(path("M44,30.4 L51,27.8", stroke="#ffffff", sw=1, sop=0.8))
     out.append(path("M16,22.5 L33,17.5", stroke="#ff8a80", sw=0.9, sop=0.8))
-    return "".join(out)
+    # nudged right so the horse's muzzle keeps clear of the cell's edge
+    return group(out, "translate(1.8,0)")
 
 
 # --- castle (scatter) --------------------------------------------------------
