@@ -101,6 +101,20 @@ TEST(EvaluateLine, LongerGuardFromAnEarlierSettlementHoldsBackShorterPays) {
   EXPECT_EQ(winlength, 4);
 }
 
+TEST(EvaluateLine, OnlyTheFourPayingSumsPay) {
+  // The quick test before the evaluation only filters: values that share the
+  // low bits of a paying sum still pay nothing.
+  SpinResult r;
+  int16_t winlength = 0;
+  r.tally[static_cast<int>(S::Knight)][6] = 21 + 64;
+  r.tally[static_cast<int>(S::Mace)][6] = 31 - 64;
+  EXPECT_EQ(evaluateLine(r, 6, 1, winlength), 0);
+  EXPECT_EQ(winlength, 0);
+  r.tally[static_cast<int>(S::Knight)][6] = 21;
+  EXPECT_EQ(evaluateLine(r, 6, 1, winlength), 5);
+  EXPECT_EQ(winlength, 3);
+}
+
 TEST(ScatterPay, MultiplesOfTheTotalBet) {
   const int32_t expected[6] = {0, 0, 20, 100, 200, 400};
   for (int k = 0; k <= 5; ++k) EXPECT_EQ(scatterPay(k, 20), expected[k]) << k << " Castles";
