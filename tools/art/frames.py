@@ -71,17 +71,20 @@ def _embers(doc, spots, phase, amount):
     return "".join(out)
 
 
-def _smoke(phase, amount):
+def _smoke(doc, phase, amount):
     out = []
     for j, (sx, sy) in enumerate(((22, 18), (78, 18), (50, 14))):
         for k in range(2):
             u = ((phase / LOOP_N) + k * 0.5 + j * 0.23) % 1.0
             r = 4 + u * 5
             y = sy - u * 12
-            op = amount * 0.26 * math.sin(math.pi * u)
+            op = amount * 0.5 * math.sin(math.pi * u)
             if y - r < 1 or op <= 0.03:
                 continue
-            out.append(circle(sx + 3 * math.sin(TAU * u + j), y, r, fill="#4a4244", fop=op))
+            x = sx + 3 * math.sin(TAU * u + j)
+            puff = doc.rad([(0, "#4a4244", op), (0.55, "#4a4244", op * 0.6), (1, "#4a4244", 0)],
+                           x, y, r)
+            out.append(circle(x, y, r, fill=puff))
     return "".join(out)
 
 
@@ -92,7 +95,7 @@ def castle_fire(doc, frame):
     ramp = min(1.0, frame / 11.0)
     out = [S.castle(doc, scorch=0.55 * ramp, glow=ramp)]
     spots = S.CASTLE_FLAME_SPOTS
-    out.append(_smoke(phase, ramp))
+    out.append(_smoke(doc, phase, ramp))
     # the spots catch one after another and grow over three frames
     fires_back, fires_front = [], []
     for k in range(len(spots)):
