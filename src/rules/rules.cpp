@@ -1,6 +1,7 @@
 #include "rules/rules.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zv::rules {
 namespace {
@@ -194,27 +195,58 @@ void SpinResult::clearTallies() {
   wildline.fill(0);
 }
 
+namespace {
+
+// Adding a reel is most of a settlement's work, so each reel and row gets its
+// own code with the lines of its group as constants.
+template <int Reel, int Row, size_t... I>
+inline void addToLines(int16_t* tally, int16_t w, std::index_sequence<I...>) {
+  ((tally[kLineGroups[Reel][Row].lines[I]] += w), ...);
+}
+
+template <int Reel, int Row>
+inline void addCell(SpinResult& r, Symbol x) {
+  constexpr int16_t w = kReelWeight[Reel];
+  constexpr int count = kLineGroups[Reel][Row].count;
+  constexpr auto lines = std::make_index_sequence<count>{};
+  constexpr auto cell = static_cast<int16_t>(kCellNumbers[Reel][Row]);
+  if (isLineSymbol(x)) [[likely]] {
+    addToLines<Reel, Row>(r.tally[symbolIndex(x)].data(), w, lines);
+  } else if (x == Symbol::Shield) {
+    for (auto& t : r.tally) addToLines<Reel, Row>(t.data(), w, lines);
+    for (int i = 0; i < count; ++i)
+      r.wildline[kLineGroups[Reel][Row].lines[i]] =
+          w;  // set, not added: the last Shield's reel stays
+    r.wildcell[Reel] = cell;
+  } else {  // Castle: a scatter, on no line's tally
+    ++r.scattercount;
+    r.scattercell[Reel] = cell;
+  }
+}
+
+template <int Reel>
+void addCells(SpinResult& r, Symbol top, Symbol middle, Symbol bottom) {
+  addCell<Reel, 0>(r, top);
+  addCell<Reel, 1>(r, middle);
+  addCell<Reel, 2>(r, bottom);
+}
+
+}  // namespace
+
 void SpinResult::addReel(int reel, Symbol top, Symbol middle, Symbol bottom) {
-  const int16_t w = kReelWeight[reel];
-  const std::array<Symbol, 3> shown = {top, middle, bottom};
-  for (int row = 0; row < 3; ++row) {
-    const Symbol x = shown[row];
-    const LineGroup& g = kLineGroups[reel][row];
-    const int cell = kCellNumbers[reel][row];
-    if (isLineSymbol(x)) {
-      auto& t = tally[symbolIndex(x)];
-      for (int i = 0; i < g.count; ++i) t[g.lines[i]] += w;
-    } else if (x == Symbol::Shield) {
-      for (int i = 0; i < g.count; ++i) {
-        const int line = g.lines[i];
-        for (auto& t : tally) t[line] += w;
-        wildline[line] = w;  // set, not added: the last Shield's reel stays
-      }
-      wildcell[reel] = static_cast<int16_t>(cell);
-    } else {  // Castle: a scatter, on no line's tally
-      ++scattercount;
-      scattercell[reel] = static_cast<int16_t>(cell);
-    }
+  switch (reel) {
+    case 1:
+      return addCells<1>(*this, top, middle, bottom);
+    case 2:
+      return addCells<2>(*this, top, middle, bottom);
+    case 3:
+      return addCells<3>(*this, top, middle, bottom);
+    case 4:
+      return addCells<4>(*this, top, middle, bottom);
+    case 5:
+      return addCells<5>(*this, top, middle, bottom);
+    default:
+      return;  // no such reel
   }
 }
 
