@@ -6,14 +6,17 @@
 
 namespace zv::test {
 
-double GameSimulation::halfWidth95() const {
+double GameSimulation::returnSD() const {
   if (games < 2 || staked == 0) return 0;
   // Every game of a simulation stakes the same, so the return is the mean of
   // the games' wins in stakes.
   const double n = double(games);
   const double mean = double(won) / staked;
-  const double var = (sumSquares - n * mean * mean) / (n - 1);
-  return 1.96 * std::sqrt(std::max(var, 0.0) / n);
+  return std::sqrt(std::max((sumSquares - n * mean * mean) / (n - 1), 0.0));
+}
+
+double GameSimulation::halfWidth95() const {
+  return games < 2 ? 0 : 1.96 * returnSD() / std::sqrt(double(games));
 }
 
 GameSimulation simulateGame(int machinepay, int lines, int betButton, int64_t games,
@@ -32,13 +35,21 @@ GameSimulation simulateGame(int machinepay, int lines, int betButton, int64_t ga
   for (int64_t i = 0; i < games; ++i) {
     const int64_t total = g.t().total, wager = g.t().wager;
     g.click("play", betButton);
+    // A run gives its spins' stakes back until its last spin, so the stake is
+    // read from the bet rather than from the books here.
+    const int64_t stake = int64_t{g.win->betperline} * g.win->linesplayed;
     if (g.win->freespins > 0) {
       ++out.freeSpinRuns;
+      const int64_t awardingWin = g.win->spinwin;
       g.tp.loop.advanceUntil([&] { return g.c("takewin").visible(); }, 1'000'000'000);
+      const double value = stake ? double(g.win->freespinwin - awardingWin) / double(stake) : 0;
+      out.runValueSum += value;
+      out.runValueSquares += value * value;
+      out.runSpins += g.win->freespins - 1;
       g.click("takewin");
     }
-    const int64_t stake = g.t().wager - wager;
     const int64_t win = g.t().total - total;
+    if (g.t().wager - wager != stake) return out;  // a refused bet: nothing more to play
     out.games += 1;
     out.staked += stake;
     out.won += win;

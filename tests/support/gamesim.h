@@ -13,7 +13,12 @@ struct GameSimulation {
   int64_t won = 0;          // credits, free-spin runs included
   double sumSquares = 0;    // of each game's win in stakes
   int64_t freeSpinRuns = 0;
+  double runValueSum = 0;    // stakes won by the runs' free spins (the awarding spin not counted)
+  double runValueSquares = 0;
+  int64_t runSpins = 0;      // free spins played after the awarding spins
   double returnToPlayer() const { return staked ? double(won) / staked : 0; }
+  // Standard deviation of one game's win, in stakes.
+  double returnSD() const;
   // Half width of the 95 % confidence interval of the return.
   double halfWidth95() const;
 };

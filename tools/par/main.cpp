@@ -1,10 +1,14 @@
 // zuruv-valdoran-par: the game's exact mathematics, from the rules that settle
 // every spin.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <exception>
 #include <iostream>
 #include <sstream>
@@ -17,6 +21,7 @@
 #include "par/progress.h"
 #include "par/report.h"
 #include "par/simulate.h"
+#include "gamesim.h"
 
 namespace {
 
@@ -35,7 +40,13 @@ constexpr const char* kUsage =
     "  --threads N      threads of the enumeration (default: one per core)\n"
     "  --check N        also play N paid spins at random through the settlement rules for\n"
     "                   every level and line count, and compare with the exact return\n"
+    "  --simulate N     also play N paid spins through the game's main window on the test\n"
+    "                   platform (clicks, draws, free-spin runs taken with TAKE WIN) for each\n"
+    "                   level and line count, held against the exact figures\n"
     "  --seed S         seed of the random spins (default 1)\n"
+    "  --fill-paytable IN OUT\n"
+    "                   write the pay-table picture IN to OUT with the 20-line return of\n"
+    "                   each payout level in place of {RTP_TIGHT}, {RTP_LOOSE}, {RTP_LOOSER}\n"
     "  --help           this text\n";
 
 struct Options {
@@ -44,7 +55,9 @@ struct Options {
   int16_t bet = 1;
   unsigned threads = 0;
   uint64_t checkSpins = 0;
+  uint64_t simulateSpins = 0;
   uint64_t seed = 1;
+  std::string paytableIn, paytableOut;
 };
 
 struct UsageError : std::runtime_error {
@@ -93,6 +106,11 @@ Options parse(int argc, char** argv) {
       o.threads = static_cast<unsigned>(parseCount("--threads", value(), 256));
     } else if (a == "--check") {
       o.checkSpins = parseCount("--check", value(), 1'000'000'000'000ULL);
+    } else if (a == "--simulate") {
+      o.simulateSpins = parseCount("--simulate", value(), 1'000'000'000'000ULL);
+    } else if (a == "--fill-paytable") {
+      o.paytableIn = value();
+      o.paytableOut = value();
     } else if (a == "--seed") {
       o.seed = parseCount("--seed", value(), UINT64_MAX);
     } else {
@@ -104,6 +122,62 @@ Options parse(int argc, char** argv) {
 
 double msSince(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+int betButton(int16_t bet) {
+  switch (bet) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 3;
+    case 5: return 4;
+    case 10: return 5;
+    default: return 6;
+  }
+}
+
+SimulationResult toResult(const zv::test::GameSimulation& g) {
+  SimulationResult r;
+  r.paidSpins = static_cast<uint64_t>(g.games);
+  r.returnPerStake = g.returnToPlayer();
+  r.returnSD = g.returnSD();
+  r.runs = static_cast<uint64_t>(g.freeSpinRuns);
+  if (g.freeSpinRuns > 0) {
+    const double n = static_cast<double>(g.freeSpinRuns);
+    r.runValue = g.runValueSum / n;
+    r.runSD = n > 1 ? std::sqrt(std::max(
+                          (g.runValueSquares - n * r.runValue * r.runValue) / (n - 1), 0.0))
+                    : 0.0;
+    r.runSpins = static_cast<double>(g.runSpins) / n;
+  }
+  return r;
+}
+
+// The pay-table picture states the return of each level at 20 lines.
+int fillPaytable(const Options& o, const ParSheet& sheet) {
+  std::ifstream in(o.paytableIn, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + o.paytableIn);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  std::string svg = buffer.str();
+  const auto it = std::find(sheet.lineCounts.begin(), sheet.lineCounts.end(), 20);
+  if (it == sheet.lineCounts.end()) throw UsageError("--fill-paytable needs 20 among --lines");
+  const size_t col = static_cast<size_t>(it - sheet.lineCounts.begin());
+  for (size_t li = 0; li < sheet.levels.size(); ++li) {
+    std::string key = std::string("{RTP_") + sheet.levels[li].name + "}";
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%.2f %%", 100.0 * sheet.figures[li][col].rtp);
+    for (size_t at = svg.find(key); at != std::string::npos; at = svg.find(key, at))
+      svg.replace(at, key.size(), figure);
+  }
+  const std::string tmp = o.paytableOut + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!(out << svg)) throw std::runtime_error("cannot write " + tmp);
+  }
+  if (std::rename(tmp.c_str(), o.paytableOut.c_str()) != 0)
+    throw std::runtime_error("cannot write " + o.paytableOut);
+  return 0;
 }
 
 int run(const Options& o) {
@@ -153,7 +227,28 @@ int run(const Options& o) {
     for (size_t li = 0; li < sheet.levels.size(); ++li)
       for (size_t l = 0; l < o.lines.size(); ++l) sheet.checks[k++].exact = &sheet.figures[li][l];
   }
+  if (o.simulateSpins > 0) {
+    ProgressBar bar("Playing the main window");
+    const double parts = static_cast<double>(sheet.levels.size() * o.lines.size());
+    const size_t first = sheet.checks.size();
+    int done = 0;
+    for (size_t li = 0; li < sheet.levels.size(); ++li)
+      for (size_t l = 0; l < o.lines.size(); ++l, ++done) {
+        const zv::test::GameSimulation g = zv::test::simulateGame(
+            sheet.levels[li].machinepay, o.lines[l], betButton(o.bet),
+            static_cast<int64_t>(o.simulateSpins), o.seed, [&](int64_t i) {
+              bar.update((done + double(i) / double(o.simulateSpins)) / parts);
+            });
+        sheet.checks.push_back({"main window", sheet.levels[li], o.lines[l], o.seed,
+                                toResult(g), nullptr});
+      }
+    size_t k = first;
+    for (size_t li = 0; li < sheet.levels.size(); ++li)
+      for (size_t l = 0; l < o.lines.size(); ++l) sheet.checks[k++].exact = &sheet.figures[li][l];
+  }
   sheet.totalMs = msSince(start);
+
+  if (!o.paytableIn.empty()) return fillPaytable(o, sheet);
 
   if (o.json)
     printJson(std::cout, sheet);
