@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QMainWindow>
 #include <QSet>
 #include <QStandardPaths>
@@ -142,6 +143,17 @@ TEST(QtSettings, RoundTripInTheUsersConfigFolder) {
   EXPECT_EQ(back.machinepay, 2);
   EXPECT_EQ(back.currentplayer, "Ann, Bo");
   EXPECT_EQ(store.read("sad", "player2", "nosuchkey"), std::string());
+}
+
+TEST(BuiltInArt, PayTableStatesTheReturnOfEachLevel) {
+  ensureResources();
+  QFile f(QStringLiteral(":/art/paytable.svg"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString svg = QString::fromUtf8(f.readAll());
+  EXPECT_FALSE(svg.contains(QStringLiteral("{RTP_")));
+  const QRegularExpression figures(
+      QStringLiteral("Tight \\d+\\.\\d\\d %.*Loose \\d+\\.\\d\\d %.*Looser \\d+\\.\\d\\d %"));
+  EXPECT_TRUE(svg.contains(figures)) << svg.toStdString().substr(0, 200);
 }
 
 TEST(SdlSound, PlaysRecordingsFromMemoryOnADummyDevice) {

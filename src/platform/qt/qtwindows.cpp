@@ -22,6 +22,7 @@ static void initBuiltInResources() {
   if (done) return;
   done = true;
   Q_INIT_RESOURCE(zv_assets);
+  Q_INIT_RESOURCE(zv_paytable);
 }
 
 namespace zv::qt {
@@ -365,6 +366,12 @@ class FormWindow : public QMainWindow {
     }
     setWindowTitle(qs(form.caption()));
     for (const auto& c : form.controls()) build(*c);
+    // Labels and images are drawn on their container's surface, beneath every
+    // windowed control of that container, whatever the order of creation.
+    const auto& all = form.controls();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+      if ((*it)->kind() == ControlKind::Label || (*it)->kind() == ControlKind::Image)
+        if (QWidget* w = widgetFor(**it)) w->lower();
     relayout();
     form.observer = [this](Form&, FormProp p) { formChanged(p); };
     setEnabled(form.enabled());
