@@ -20,7 +20,9 @@ std::vector<std::array<int8_t, kReels>> someOutcomes(size_t n) {
   return out;
 }
 
-void settleOutcome20Lines(benchmark::State& state) {
+// Settles one outcome on 20 lines; with the Shield check of free spins too.
+template <bool kShieldCheck>
+void settle(benchmark::State& state) {
   const auto outcomes = someOutcomes(4096);
   size_t i = 0;
   SpinResult r;
@@ -32,29 +34,18 @@ void settleOutcome20Lines(benchmark::State& state) {
     int32_t spinwin = scatterPay(r.scattercount, 20);
     for (int line = 1; line <= kLines; ++line) spinwin += evaluateLine(r, line, 1, winlength[line]);
     benchmark::DoNotOptimize(spinwin);
-    benchmark::DoNotOptimize(winlength);
+    if constexpr (kShieldCheck)
+      benchmark::DoNotOptimize(shieldsInPayingCombinations(r, winlength, kLines));
+    else
+      benchmark::DoNotOptimize(winlength);
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
+
+void settleOutcome20Lines(benchmark::State& state) { settle<false>(state); }
 BENCHMARK(settleOutcome20Lines);
 
-// The same plus the free-spin check of Shields inside paying combinations.
-void settleOutcome20LinesWithShieldCheck(benchmark::State& state) {
-  const auto outcomes = someOutcomes(4096);
-  size_t i = 0;
-  SpinResult r;
-  for (auto _ : state) {
-    const auto& stops = outcomes[i++ & 4095];
-    r.clear();
-    for (int reel = 1; reel <= kReels; ++reel) r.addStop(reel, stops[reel - 1]);
-    std::array<int16_t, 21> winlength{};
-    int32_t spinwin = scatterPay(r.scattercount, 20);
-    for (int line = 1; line <= kLines; ++line) spinwin += evaluateLine(r, line, 1, winlength[line]);
-    benchmark::DoNotOptimize(spinwin);
-    benchmark::DoNotOptimize(shieldsInPayingCombinations(r, winlength, kLines));
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
-}
+void settleOutcome20LinesWithShieldCheck(benchmark::State& state) { settle<true>(state); }
 BENCHMARK(settleOutcome20LinesWithShieldCheck);
 
 }  // namespace
