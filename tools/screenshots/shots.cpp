@@ -103,5 +103,13 @@ int main(int argc, char** argv) {
   s.runUntil([&] { return s.win.freespinsplayed >= 2; }, 30000);
   s.runFor(1200);
   s.save(name("freespins"));
+
+  // The run plays itself to its end and waits for TAKE WIN (scale 1 only:
+  // fourteen more spins take a minute and a half of real time).
+  if (scale == 1) {
+    s.runUntil([&] { return s.win.form().control("takewin").visible(); }, 400000);
+    s.runFor(500);
+    s.save(name("complete"));
+  }
   return 0;
 }
