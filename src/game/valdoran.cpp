@@ -1,6 +1,9 @@
 #include "game/valdoran.h"
 
+#include "infowindows/aboutwindow.h"
+#include "infowindows/paytablewindow.h"
 #include "platform/textnum.h"
+#include "records/optionswindow.h"
 
 namespace zv {
 
@@ -47,13 +50,21 @@ Valdoran::Valdoran(Program& program)
   program_.platform.windows.attach(*form_);
 }
 
-Valdoran::~Valdoran() = default;
+// The destructor is in menus.cpp, where the secondary windows are complete.
 
 void Valdoran::wireHandlers() {
   Form& f = *form_;
   f.onClose = [this] { closeHandler(); };
   f.onKeyPress = [this](int16_t& key) { keyPress(key); };
   f.findMenu("mnuexit")->onClick = [this] { exitMenu(); };
+  f.findMenu("mnuabout")->onClick = [this] { aboutMenu(); };
+  f.findMenu("mnuptble")->onClick = [this] { paytableMenu(); };
+  f.findMenu("mnuplayer")->onClick = [this] { optionsMenu(); };
+  c("doublebutton").onClick = [this] { doubleupClick(); };
+  c("betred").onClick = [this] { betredClick(); };
+  c("betblack").onClick = [this] { betblackClick(); };
+  for (int k = 1; k <= 4; ++k) c("suitbet", k).onClick = [this, k] { suitbetClick(k); };
+  c("cancelbet").onClick = [this] { cancelbetClick(); };
   c("COINSIN").onClick = [this] { coinsClick(); };
   c("cmdfastmoney").onClick = [this] { fastMoneyClick(); };
   for (int i = 1; i <= 5; ++i) c("payline", i).onClick = [this, i] { paylineClick(i); };

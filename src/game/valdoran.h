@@ -17,6 +17,10 @@
 
 namespace zv {
 
+class AboutWindow;
+class PaytableWindow;
+class OptionsWindow;
+
 // Program-wide state: lives as long as the program.
 struct Program {
   explicit Program(Platform& p)
@@ -56,6 +60,20 @@ class Valdoran {
   // ---- Keyboard and menus
   void keyPress(int16_t& key);
   void exitMenu();
+  void aboutMenu();
+  void paytableMenu();
+  void optionsMenu();
+  // The secondary windows, while open (null once closed and released).
+  AboutWindow* aboutWindow() { return about_.get(); }
+  PaytableWindow* paytableWindow() { return paytable_.get(); }
+  OptionsWindow* optionsWindow() { return options_.get(); }
+
+  // ---- Gamble
+  void doubleupClick();
+  void betredClick();
+  void betblackClick();
+  void suitbetClick(int k);
+  void cancelbetClick();
 
   // ---- Credits, wagering and starting a spin
   void coinsClick();
@@ -163,6 +181,11 @@ class Valdoran {
   Program& program_;
   std::unique_ptr<Form> form_;
   bool recordLoaded_ = false;
+  // A closed window is released when the next one of its kind opens, never
+  // from inside one of its own handlers.
+  std::unique_ptr<AboutWindow> about_;
+  std::unique_ptr<PaytableWindow> paytable_;
+  std::unique_ptr<OptionsWindow> options_;
 };
 
 // The colour in which line 1..20 is drawn.

@@ -21,6 +21,15 @@ void Game::spin(int betButton, std::array<int, 5> stops) {
   click("play", betButton);
 }
 
+void Game::type(Form& form, const std::string& text) {
+  for (char ch : text) {
+    const int16_t k = form.typeKey(static_cast<int16_t>(static_cast<unsigned char>(ch)));
+    Control* focused = form.focused();
+    if (k >= 32 && focused && focused->kind() == ControlKind::TextBox)
+      focused->setCaption(focused->caption() + static_cast<char>(k));
+  }
+}
+
 std::vector<std::string> Game::sounds() {
   std::vector<std::string> out;
   for (size_t i = soundMark; i < tp.sound.played.size(); ++i) {

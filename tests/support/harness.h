@@ -29,6 +29,9 @@ struct Game {
   // A user's click on a control.
   void click(std::string_view name) { c(name).userClick(); }
   void click(std::string_view name, int index) { c(name, index).userClick(); }
+  // Types characters into a window as a user would: key preview first, then
+  // the focused control; a text box takes what reaches it.
+  static void type(Form& form, const std::string& text);
   // Presses BET k with the five stops of the next draw scripted.
   void spin(int betButton, std::array<int, 5> stops);
 

@@ -329,7 +329,12 @@ class ClientArea : public QWidget {
 
 class TextBoxWidget : public QLineEdit {
  public:
-  TextBoxWidget(Control& c, QWidget* parent) : QLineEdit(parent), c_(c) {}
+  TextBoxWidget(Control& c, QWidget* parent) : QLineEdit(parent), c_(c) {
+    // What the user types is the control's text in the model.
+    QObject::connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+      c_.setCaption(text.toStdString());
+    });
+  }
   Control& control() { return c_; }
 
  protected:
@@ -478,7 +483,7 @@ class FormWindow : public QMainWindow {
         break;
       case Prop::Caption:
         if (auto* t = dynamic_cast<TextBoxWidget*>(w)) {
-          t->setText(qs(c.caption()));
+          if (t->text() != qs(c.caption())) t->setText(qs(c.caption()));
         } else if (auto* cw = dynamic_cast<ControlWidget*>(w)) {
           if (c.autoSize) {
             host_.markDirty(w->parentWidget());

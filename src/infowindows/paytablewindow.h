@@ -1,0 +1,4 @@
+#pragma once
+namespace zv {
+class PaytableWindow {};
+}  // namespace zv
