@@ -1,4 +1,52 @@
 #pragma once
+// The About window: the game's title and a button that opens its web page.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/controls.h"
+#include "platform/services.h"
+
 namespace zv {
-class AboutWindow {};
+
+class Valdoran;
+
+// The web page that the link button opens; chosen when the game is built.
+extern const char* const kLinkAddress;
+
+// The text of lblTitle: the product name, its version and its makers.
+std::string aboutTitleText();
+
+// Hands an address to the user's browser, with the hourglass meanwhile; a
+// failure is reported with the address and the system's error code.
+void OpenLink(Platform& platform, const std::string& address);
+
+class AboutWindow {
+ public:
+  // Builds the window and runs its load handler; the menu shows it.
+  explicit AboutWindow(Valdoran& main);
+  ~AboutWindow();
+  AboutWindow(const AboutWindow&) = delete;
+  AboutWindow& operator=(const AboutWindow&) = delete;
+
+  Form& form() { return *form_; }
+  Control& c(std::string_view fullName) { return form_->control(fullName); }
+
+  // The window's outer height in twips, title bar and borders included.
+  void setHeight(int32_t twips);
+  // Places the window at the top-left corner of the screen.
+  void centreform();
+
+ private:
+  void buildLayout();
+  void load();
+  void okClick();
+  void closeHandler();
+  void keyPress(int16_t& key);
+
+  Valdoran& main_;
+  std::unique_ptr<Form> form_;
+};
+
 }  // namespace zv

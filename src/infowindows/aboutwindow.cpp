@@ -1,0 +1,123 @@
+#include "infowindows/aboutwindow.h"
+
+#include "game/valdoran.h"
+
+// The build passes the web address and the version (see CMakeLists.txt).
+#ifndef ZV_LINK_ADDRESS
+#error "ZV_LINK_ADDRESS must name the web page of the About window's link button"
+#endif
+#ifndef ZV_VERSION_TEXT
+#error "ZV_VERSION_TEXT must give the version shown in the About window"
+#endif
+
+namespace zv {
+
+const char* const kLinkAddress = ZV_LINK_ADDRESS;
+
+namespace {
+constexpr const char* kProductName = "Zuruv_Valdoran";
+constexpr int32_t kWidth = 5730;
+// A fixed dialog's title bar and borders: the outer height less this is the
+// client area (1815 shows the controls and nothing below them).
+constexpr int32_t kFrameTwips = 375;
+constexpr int32_t kShownHeight = 1815;
+constexpr Colour kButtonFace = 0x00C8D0D4;
+constexpr Colour kBlue = 0x00FF0000;
+}  // namespace
+
+std::string aboutTitleText() {
+  return std::string(kProductName) + "\nVersion " + ZV_VERSION_TEXT +
+         "\nby the Zuruv Valdoran developers";
+}
+
+void OpenLink(Platform& platform, const std::string& address) {
+  platform.display.setMousePointer(MousePointer::Hourglass);
+  int32_t lastError = 0;
+  if (!platform.shell.open(address, lastError)) {
+    platform.display.setMousePointer(MousePointer::Default);
+    platform.dialogs.messageBox(
+        "ExecuteLink", "error Opening Link to " + address + "\r\n\r\n" + std::to_string(lastError),
+        MsgIcon::None, MsgButtons::Ok, MsgResult::Ok);
+  }
+  platform.display.setMousePointer(MousePointer::Default);
+}
+
+AboutWindow::AboutWindow(Valdoran& main)
+    : main_(main), form_(std::make_unique<Form>(main.program().platform.loop, "aboutvaldoran")) {
+  buildLayout();
+  main_.program().platform.windows.attach(*form_);
+  load();
+}
+
+AboutWindow::~AboutWindow() = default;
+
+void AboutWindow::buildLayout() {
+  Form& f = *form_;
+  f.setClientSize(kWidth, kShownHeight - kFrameTwips);
+  f.fixedDialog = true;
+  f.icon = Picture{"icon"};
+  f.backColour = kButtonFace;
+  // Enter and Esc reach the window first: OK is its default and cancel button.
+  f.setKeyPreview(true);
+
+  Control& icon = f.add(ControlKind::PictureBox, "picIcon", 0, nullptr, 240, 240, 450, 450);
+  icon.setPicture(Picture{"icon"});
+  icon.transparent = true;
+  icon.stretch = false;
+
+  Control& title = f.add(ControlKind::Label, "lblTitle", 0, nullptr, 840, 120, 3135, 825);
+  title.setCaption(aboutTitleText());
+  title.font = Font{"MS Sans Serif", 8.25, true};
+  title.transparent = true;
+  title.wordWrap = true;
+
+  f.add(ControlKind::Button, "cmdOK", 0, nullptr, 4200, 240, 1260, 345).setCaption("OK");
+
+  Control& see = f.add(ControlKind::Label, "Label2", 0, nullptr, 60, 960, 2175, 375);
+  see.setCaption("See More Zizav At :-");
+  see.font = Font{"MS Sans Serif", 9.75, true};
+  see.foreColour = kBlue;
+  see.transparent = true;
+
+  Control& link = f.add(ControlKind::PictureButton, "cmdmorwen", 0, nullptr, 2280, 960, 3375, 315);
+  link.setCaption("Morwen");
+  link.font = Font{"Times New Roman", 12, true};
+
+  c("cmdOK").onClick = [this] { okClick(); };
+  c("cmdmorwen").onClick = [this] { OpenLink(main_.program().platform, kLinkAddress); };
+  f.onKeyPress = [this](int16_t& key) { keyPress(key); };
+  f.onClose = [this] { closeHandler(); };
+}
+
+void AboutWindow::load() {
+  form_->setCaption(std::string("About ") + kProductName);
+  c("cmdOK").setFocus();
+}
+
+void AboutWindow::setHeight(int32_t twips) {
+  form_->setClientSize(form_->clientWidth(), twips - kFrameTwips);
+}
+
+void AboutWindow::centreform() {
+  // The main window has no minimise or maximise box, so it is always in its
+  // normal state and the window always goes to the corner.
+  form_->move(0, 0);
+}
+
+void AboutWindow::okClick() {
+  form_->unload();
+  main_.form().setEnabled(true);
+}
+
+void AboutWindow::closeHandler() {
+  form_->unload();
+  main_.form().setEnabled(true);
+}
+
+void AboutWindow::keyPress(int16_t& key) {
+  if (key != 13 && key != 27) return;
+  key = 0;
+  c("cmdOK").setValue(true);
+}
+
+}  // namespace zv

@@ -1,0 +1,54 @@
+#include "infowindows/paytablewindow.h"
+
+#include "game/valdoran.h"
+
+namespace zv {
+
+namespace {
+// The pay-schedule picture is 496 x 375 pixels; the client area shows all of it.
+constexpr int32_t kWidth = 496 * 15;
+constexpr int32_t kHeight = 375 * 15;
+}  // namespace
+
+PaytableWindow::PaytableWindow(Valdoran& main)
+    : main_(main), form_(std::make_unique<Form>(main.program().platform.loop, "valdoranpays")) {
+  buildLayout();
+  main_.program().platform.windows.attach(*form_);
+}
+
+PaytableWindow::~PaytableWindow() = default;
+
+void PaytableWindow::buildLayout() {
+  Form& f = *form_;
+  f.setClientSize(kWidth, kHeight);
+  f.setCaption("PAYTABLE");
+  f.fixedDialog = true;
+  f.icon = Picture{"icon"};
+  f.background = Picture{"paytable"};
+  f.font = Font{"Comic Sans MS", 8.25, true};
+
+  Control& close =
+      f.add(ControlKind::PictureButton, "btnunloadpays", 0, nullptr, 360, 900, 1815, 375);
+  close.setCaption("Close Paytable");
+  close.font = f.font;
+  close.onClick = [this] { unloadClick(); };
+  f.onClose = [this] { closeHandler(); };
+}
+
+void PaytableWindow::CenterForm() {
+  // The window has no minimise or maximise box: it is always in its normal
+  // state, so it always goes to the corner.
+  form_->move(0, 0);
+}
+
+void PaytableWindow::unloadClick() {
+  main_.form().setEnabled(true);
+  form_->unload();
+}
+
+void PaytableWindow::closeHandler() {
+  main_.form().setEnabled(true);
+  form_->unload();
+}
+
+}  // namespace zv

@@ -1,0 +1,398 @@
+#include "records/optionswindow.h"
+
+#include <cmath>
+#include <optional>
+
+#include "game/valdoran.h"
+#include "platform/textnum.h"
+
+namespace zv {
+
+namespace {
+
+constexpr const char* kTitle = "Zuruv_Valdoran";
+constexpr Colour kButtonFace = 0x00C8D0D4;
+constexpr Colour kWindowColour = 0x00FFFFFF;
+constexpr Colour kRed = 0x000000FF;
+constexpr Colour kBlue = 0x00FF0000;
+constexpr Colour kDarkBlue = 0x00800000;
+constexpr Colour kOrange = 0x000080FF;
+
+// setspeed(0..4) and Amtpayout(0..2): the value each option gives its field.
+constexpr int16_t kSpeeds[5] = {1, 2, 4, 8, 10};
+constexpr int16_t kPayouts[3] = {4, 2, 1};
+
+// The statistics labels: the text before the number, and the texts shown
+// without a number when no game has been played, after opening and after a
+// slot is chosen. The spaces line the numbers up.
+struct StatLine {
+  const char* label;
+  const char* withNumber;
+  const char* opening;
+  const char* slotChosen;
+};
+constexpr StatLine kStats[6] = {
+    {"lblgames", "Games Played            ", "Games Played      ", "Games Played          "},
+    {"lblwager", "Total Wagered           ", "Total Wagered     ", "Total Wagered         "},
+    {"lbltotalwon", "Total Won                   ", "Total Won      ", "Total Won          "},
+    {"lblwinlose", "Winning/Losing           ", "Winning/Losing     ", "Winning/Losing      "},
+    {"lblreturned", "Returned To Player     % ", "Returned To Player     ", "Returned To Player "},
+    {"lblinvested", "Total Invested             ", "Total Invested      ", "Total Invested     "},
+};
+
+Font comic(double points, bool bold) { return Font{"Comic Sans MS", points, bold}; }
+
+// The slot named by playerslot, 0 when it names none.
+int slotNumber(const std::string& playerslot) {
+  if (playerslot.size() == 1 && playerslot[0] >= '1' && playerslot[0] <= '6')
+    return playerslot[0] - '0';
+  return 0;
+}
+
+// The option of a stored value; -1 when no option gives it.
+template <size_t N>
+int optionFor(const int16_t (&values)[N], int16_t v) {
+  for (size_t k = 0; k < N; ++k)
+    if (values[k] == v) return static_cast<int>(k);
+  return -1;
+}
+
+// Percent of the wagered credits won back, rounded down; none before
+// anything has been wagered.
+std::optional<int64_t> returnedPercent(const MachineTotals& t) {
+  if (t.wager == 0) return std::nullopt;
+  return static_cast<int64_t>(std::floor(100.0 * t.total / t.wager));
+}
+
+char32_t upperOf(char32_t c) {
+  if (c >= U'a' && c <= U'z') return c - 0x20;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+  if (c == 0xFF) return 0x178;
+  if (c == 0x131) return U'I';
+  if (c == 0x17F) return U'S';
+  // Latin Extended-A pairs capital and small letters side by side.
+  if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c & 1 ? c - 1 : c;
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return c & 1 ? c : c - 1;
+  if (c == 0x3C2) return 0x3A3;
+  if (c >= 0x3B1 && c <= 0x3C9) return c - 0x20;
+  if (c >= 0x430 && c <= 0x44F) return c - 0x20;
+  if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+  return c;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::string capitals(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (size_t i = 0; i < name.size();) {
+    const auto b = static_cast<unsigned char>(name[i]);
+    // Only one- and two-byte sequences hold letters that change; anything
+    // else is copied as it stands.
+    if (b < 0x80) {
+      appendUtf8(out, upperOf(b));
+      ++i;
+    } else if ((b & 0xE0) == 0xC0 && i + 1 < name.size() &&
+               (static_cast<unsigned char>(name[i + 1]) & 0xC0) == 0x80) {
+      const char32_t c = ((b & 0x1F) << 6) | (static_cast<unsigned char>(name[i + 1]) & 0x3F);
+      appendUtf8(out, upperOf(c));
+      i += 2;
+    } else {
+      out += name[i];
+      ++i;
+    }
+  }
+  return out;
+}
+
+size_t characterCount(std::string_view text) {
+  size_t n = 0;
+  for (char ch : text)
+    if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// ---------------------------------------------------------------------------
+
+OptionsWindow::OptionsWindow(Valdoran& main)
+    : main_(main),
+      program_(main.program()),
+      form_(std::make_unique<Form>(main.program().platform.loop, "frmvaldoranoptions")) {
+  buildLayout();
+  program_.platform.windows.attach(*form_);
+}
+
+OptionsWindow::~OptionsWindow() = default;
+
+void OptionsWindow::buildLayout() {
+  Form& f = *form_;
+  f.setClientSize(9195, 4530);
+  f.setCaption("Valdoran Options");
+  f.fixedDialog = true;
+  f.icon = Picture{"icon"};
+  f.backColour = kButtonFace;
+  // The window's own font: the controls that name none use it.
+  f.font = Font{"MS Sans Serif", 8.25, false};
+
+  auto add = [&](ControlKind kind, const char* name, int index, Control* in, int32_t l, int32_t t,
+                 int32_t w, int32_t h, const char* caption = "") -> Control& {
+    Control& c = f.add(kind, name, index, in, l, t, w, h);
+    c.setCaption(caption);
+    c.font = f.font;
+    c.backColour = kButtonFace;
+    if (kind == ControlKind::Label) c.transparent = true;
+    return c;
+  };
+  auto plainFrame = [&](const char* name, int32_t l, int32_t t, int32_t w, int32_t h,
+                        const char* caption, Control* in) -> Control& {
+    Control& c = add(ControlKind::Frame, name, 0, in, l, t, w, h, caption);
+    c.font = comic(9.75, true);
+    c.foreColour = kBlue;
+    return c;
+  };
+  auto boxed = [](Control& c, Colour text) {
+    c.transparent = false;
+    c.border = true;
+    c.backColour = kWindowColour;
+    c.foreColour = text;
+  };
+
+  Control& main =
+      add(ControlKind::Frame, "Framemain", 0, nullptr, 0, 120, 9255, 4335, "Valdoran Options");
+
+  add(ControlKind::Label, "lblplayername", 0, &main, 240, 360, 3975, 255,
+      "Input Player Name                                        Then Enter");
+  add(ControlKind::TextBox, "player1", 0, &main, 1750, 240, 1455, 375);
+  boxed(add(ControlKind::Label, "lblcurrentplayer", 0, &main, 100, 720, 3375, 300), kRed);
+
+  for (int n = 1; n <= 6; ++n)
+    add(ControlKind::OptionButton, "machine", n, &main, 100, 1200 + 360 * (n - 1), 1500, 300);
+
+  const int32_t statWidths[6] = {2505, 2500, 2500, 2500, 2500, 2500};
+  for (int i = 0; i < 6; ++i) {
+    Control& s = add(ControlKind::Label, kStats[i].label, 0, &main, 2000, 1200 + 360 * i,
+                     statWidths[i], 300);
+    boxed(s, kDarkBlue);
+    s.font = comic(8.25, false);
+  }
+
+  add(ControlKind::PictureButton, "Btndeletedetails", 0, &main, 180, 3420, 4335, 375);
+  add(ControlKind::PictureButton, "btnokplayer", 0, &main, 960, 3840, 2895, 375,
+      "O.K. Close and save changes");
+
+  Control& counter = plainFrame("Framecounter", 4740, 240, 2055, 1695, "Win Counter", &main);
+  add(ControlKind::OptionButton, "wincounter", 1, &counter, 120, 480, 1500, 300);
+  add(ControlKind::OptionButton, "wincounter", 2, &counter, 120, 1080, 1500, 300);
+
+  Control& screen = plainFrame("Frame1", 6880, 240, 2175, 1695, "Screen Size", &main);
+  add(ControlKind::OptionButton, "SSOption1", 0, &screen, 120, 260, 1650, 300, "800 X 600 Small");
+  add(ControlKind::OptionButton, "SSOption2", 0, &screen, 120, 480, 1650, 300, "640 X 480  Large");
+  Control& note = add(ControlKind::Label, "Label5", 0, &screen, 120, 720, 1920, 780,
+                      "Note:- Some machines  may not support this function.");
+  note.wordWrap = true;
+  note.foreColour = kOrange;
+  note.font = comic(9, false);
+
+  Control& speed = plainFrame("Framespeed", 4740, 1920, 4335, 1575, "Reel Speed", &main);
+  for (int k = 0; k <= 4; ++k)
+    add(ControlKind::OptionButton, "setspeed", k, &speed, 120 + 600 * k, 360, 375, 300);
+  add(ControlKind::Label, "fastslow", 0, &speed, 120, 720, 2895, 255,
+      "<<<Faster                              Slower>>>");
+  add(ControlKind::Label, "speedlab", 0, &speed, 120, 960, 2535, 375, "Current Speed =   ")
+      .foreColour = kBlue;
+
+  Control& payout = add(ControlKind::Frame, "payout", 1, &main, 4740, 3500, 4335, 735, "Payout %");
+  add(ControlKind::OptionButton, "Amtpayout", 0, &payout, 120, 360, 915, 300, "Tight");
+  add(ControlKind::OptionButton, "Amtpayout", 1, &payout, 1080, 360, 735, 300, "Loose");
+  add(ControlKind::OptionButton, "Amtpayout", 2, &payout, 1980, 360, 2175, 300, "Looser !!");
+
+  // Handlers.
+  for (int n = 1; n <= 6; ++n) c("machine", n).onClick = [this, n] { chooseSlot(n); };
+  c("player1").onKeyPress = [this](int16_t& key) { nameKeyPress(key); };
+  for (int k = 1; k <= 2; ++k) c("wincounter", k).onClick = [this, k] { wincounterClick(k); };
+  for (int k = 0; k <= 4; ++k) c("setspeed", k).onClick = [this, k] { setspeedClick(k); };
+  for (int k = 0; k <= 2; ++k) c("Amtpayout", k).onClick = [this, k] { amtpayoutClick(k); };
+  c("SSOption1", 0).onClick = [this] { screenSizeClick(800, 600); };
+  c("SSOption2", 0).onClick = [this] { screenSizeClick(640, 480); };
+  c("Btndeletedetails").onClick = [this] { resetClick(); };
+  c("btnokplayer").onClick = [this] { okClick(); };
+  f.onClose = [this] { closing(); };
+}
+
+void OptionsWindow::load() {
+  MachineTotals& t = program_.totals;
+  program_.sounds.playsound(Snd::sndclick);
+  form_->show();
+  // What was played since the last save is kept before another slot loads.
+  program_.store.SavePlayerRecord();
+  setDeleteCaption();
+  for (int n = 1; n <= 6; ++n) {
+    const std::string name = program_.store.ReadSlotName(n);
+    c("machine", n).setCaption(name.empty() ? "Vacant" : capitals(name));
+  }
+  if (int s = slotNumber(t.playerslot)) c("machine", s).setValue(true);
+  selectSettings();
+  c("lblcurrentplayer").setCaption("Current Player    " + capitals(t.currentplayer));
+  showStatistics(StatTexts::Opening);
+}
+
+void OptionsWindow::chooseSlot(int n) {
+  MachineTotals& t = program_.totals;
+  program_.store.LoadPlayerRecordSelection(n);
+  c("player1").setFocus();
+  program_.platform.loop.doEvents();
+  // A choice or a close made meanwhile has the last word.
+  if (form_->unloaded() || slotNumber(t.playerslot) != n) return;
+  main_.showbank();
+  setMainCaption();
+  c("machine", n).setCaption(t.currentplayer.empty() ? "Vacant" : capitals(t.currentplayer));
+  setDeleteCaption();
+  c("lblcurrentplayer")
+      .setCaption((t.games == 0 ? "Current Player    " : "Current Player   ") +
+                  capitals(t.currentplayer));
+  showStatistics(StatTexts::SlotChosen);
+  selectSettings();
+}
+
+void OptionsWindow::nameKeyPress(int16_t& key) {
+  MachineTotals& t = program_.totals;
+  if (key != 13) {
+    setDeleteCaption();
+    return;
+  }
+  key = 0;  // Enter neither goes into the box nor beeps
+  Control& box = c("player1");
+  const std::string text = box.caption();
+  if (text.empty() || characterCount(text) > 12) {
+    program_.platform.dialogs.messageBox(kTitle, text.empty() ? "Nothing Entered" : "Name Too Long",
+                                         MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok);
+    box.setCaption("");
+    c("lblcurrentplayer").setCaption("Current Player  " + capitals(t.currentplayer));
+    return;
+  }
+  t.currentplayer = text;
+  box.setCaption("");
+  c("lblcurrentplayer").setCaption("Current Player  " + capitals(t.currentplayer));
+  main_.showbank();
+  setMainCaption();
+  if (int s = slotNumber(t.playerslot)) c("machine", s).setCaption(capitals(t.currentplayer));
+  program_.store.SavePlayerRecord();
+  setDeleteCaption();
+}
+
+void OptionsWindow::wincounterClick(int k) {
+  program_.totals.winroll = k == 1 ? 1 : 0;
+  c("wincounter", 1).setCaption(k == 1 ? "Wincounter ON" : "");
+  c("wincounter", 2).setCaption(k == 1 ? "" : "Wincounter OFF");
+}
+
+void OptionsWindow::setspeedClick(int k) {
+  program_.totals.reelspeed = kSpeeds[k];
+  c("speedlab").setCaption("Current Speed =   " + std::to_string(k + 1));
+}
+
+void OptionsWindow::amtpayoutClick(int k) { program_.totals.machinepay = kPayouts[k]; }
+
+void OptionsWindow::screenSizeClick(float width, float height) {
+  program_.display.SetScreenResolution(width, height);
+  main_.form().move(0, 0);
+  closing();
+}
+
+void OptionsWindow::resetClick() {
+  MachineTotals& t = program_.totals;
+  const MsgResult answer = program_.platform.dialogs.messageBox(
+      kTitle, "Are you sure you want to Delete Current Player's Details ?", MsgIcon::Stop,
+      MsgButtons::YesNo, MsgResult::No);
+  if (answer == MsgResult::Yes) {
+    program_.store.ResetPlayerTotals();
+    c("lblcurrentplayer").setCaption("Current Player   " + capitals(t.currentplayer));
+    showStatistics(StatTexts::Opening, true);
+    // The credit displays stay blank until the credits next change.
+    main_.c("PANELBANK").setCaption("");
+    main_.c("Lblcredit").setCaption("");
+  }
+  closing();
+}
+
+void OptionsWindow::okClick() {
+  MachineTotals& t = program_.totals;
+  program_.sounds.playsound(Snd::sndclick);
+  program_.store.SavePlayerRecord();
+  c("player1").setCaption("");
+  main_.form().setEnabled(true);
+  main_.form().show();
+  hideFlashers();
+  if (t.reelspeed == 0) t.reelspeed = 1;
+  closing();
+}
+
+void OptionsWindow::closing() {
+  if (form_->unloaded()) return;
+  MachineTotals& t = program_.totals;
+  program_.sounds.playsound(Snd::sndclick);
+  main_.form().setEnabled(true);
+  hideFlashers();
+  main_.c("doublebutton").setEnabled(false);
+  if (t.reelspeed == 0) t.reelspeed = 1;
+  program_.store.SavePlayerRecord();
+  c("player1").setCaption("");
+  main_.form().setEnabled(true);
+  main_.form().show();
+  hideFlashers();
+  if (t.reelspeed == 0) t.reelspeed = 1;
+  form_->hide();
+  form_->unload();
+}
+
+void OptionsWindow::selectSettings() {
+  const MachineTotals& t = program_.totals;
+  c("wincounter", t.winroll == 1 ? 1 : 2).setValue(true);
+  if (int k = optionFor(kSpeeds, t.reelspeed); k >= 0) c("setspeed", k).setValue(true);
+  if (int k = optionFor(kPayouts, t.machinepay); k >= 0) c("Amtpayout", k).setValue(true);
+}
+
+void OptionsWindow::showStatistics(StatTexts emptyTexts, bool numbersAlways) {
+  const MachineTotals& t = program_.totals;
+  if (t.games == 0 && !numbersAlways) {
+    for (const StatLine& s : kStats)
+      c(s.label).setCaption(emptyTexts == StatTexts::Opening ? s.opening : s.slotChosen);
+    return;
+  }
+  // Worked out wide, so that no balance or total can overflow on the way.
+  const std::optional<int64_t> numbers[6] = {
+      t.games,          t.wager, t.total, int64_t{t.bank} - t.amountinvested, returnedPercent(t),
+      t.amountinvested,
+  };
+  for (int i = 0; i < 6; ++i)
+    c(kStats[i].label)
+        .setCaption(kStats[i].withNumber + (numbers[i] ? numberText(*numbers[i]) : std::string()));
+}
+
+void OptionsWindow::setDeleteCaption() {
+  c("Btndeletedetails")
+      .setCaption("Delete Currentplayer  (" + program_.totals.currentplayer + ") Details");
+}
+
+void OptionsWindow::setMainCaption() {
+  main_.form().setCaption("Current Player       " + capitals(program_.totals.currentplayer));
+}
+
+void OptionsWindow::hideFlashers() {
+  for (int n = 1; n <= 15; ++n) main_.c("flasher", n).setVisible(false);
+}
+
+}  // namespace zv

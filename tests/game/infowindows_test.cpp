@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "infowindows/aboutwindow.h"
+#include "infowindows/paytablewindow.h"
+
+namespace zv::test {
+namespace {
+
+struct Info : ::testing::Test {
+  Game g;
+  void SetUp() override {
+    ASSERT_TRUE(g.start());
+    g.win->form().move(0, 0);
+    g.sounds();
+  }
+  void menu(const char* name) { g.win->form().findMenu(name)->onClick(); }
+  PaytableWindow& pays() { return *g.win->paytableWindow(); }
+  AboutWindow& about() { return *g.win->aboutWindow(); }
+};
+
+TEST_F(Info, PaytableOpensAtTheCornerOverADisabledMainWindow) {
+  g.c("SSPanel1").setVisible(true);
+  menu("mnuptble");
+  ASSERT_NE(g.win->paytableWindow(), nullptr);
+  Form& f = pays().form();
+  EXPECT_EQ(g.sounds(), std::vector<std::string>{"sndclick"});
+  EXPECT_FALSE(g.c("SSPanel1").visible());
+  EXPECT_FALSE(g.win->form().enabled());
+  EXPECT_TRUE(f.visible());
+  EXPECT_EQ(f.left(), 0);
+  EXPECT_EQ(f.top(), 0);
+  EXPECT_EQ(f.caption(), "PAYTABLE");
+  EXPECT_EQ(f.background, Picture{"paytable"});
+  // The whole 496 x 375 pixel picture shows.
+  EXPECT_EQ(f.clientWidth(), 496 * 15);
+  EXPECT_EQ(f.clientHeight(), 375 * 15);
+  EXPECT_EQ(pays().c("btnunloadpays").caption(), "Close Paytable");
+  EXPECT_EQ(g.tp.windows.attached.back(), &f);
+}
+
+TEST_F(Info, PaytableClosesByItsButtonOrItsCloseBox) {
+  for (bool byButton : {true, false}) {
+    menu("mnuptble");
+    if (byButton)
+      pays().c("btnunloadpays").userClick();
+    else
+      pays().form().userClose();
+    EXPECT_TRUE(pays().form().unloaded()) << byButton;
+    EXPECT_TRUE(g.win->form().enabled()) << byButton;
+  }
+}
+
+TEST_F(Info, AboutOpensAtTheCornerShowingTitleAndLink) {
+  menu("mnuabout");
+  ASSERT_NE(g.win->aboutWindow(), nullptr);
+  Form& f = about().form();
+  EXPECT_EQ(g.sounds(), std::vector<std::string>{"sndclick"});
+  EXPECT_FALSE(g.win->form().enabled());
+  EXPECT_TRUE(f.visible());
+  EXPECT_EQ(f.left(), 0);
+  EXPECT_EQ(f.top(), 0);
+  EXPECT_EQ(f.caption(), "About Zuruv_Valdoran");
+  EXPECT_TRUE(about().c("lblTitle").visible());
+  EXPECT_NE(about().c("lblTitle").caption().find("Zuruv_Valdoran"), std::string::npos);
+  EXPECT_NE(about().c("lblTitle").caption().find("Version 2.5"), std::string::npos);
+  EXPECT_EQ(about().c("Label2").caption(), "See More Zizav At :-");
+  EXPECT_EQ(about().c("cmdmorwen").caption(), "Morwen");
+  EXPECT_EQ(about().c("picIcon").picture(), Picture{"icon"});
+  // Shown just high enough for its lowest control.
+  const int32_t lowest = about().c("Label2").top() + about().c("Label2").height();
+  EXPECT_GE(f.clientHeight(), lowest);
+  EXPECT_LT(f.clientHeight(), lowest + 300);
+  EXPECT_TRUE(about().c("cmdOK").hasFocus());
+}
+
+TEST_F(Info, AboutClosesByOkEnterEscOrCloseBox) {
+  const char* ways[] = {"OK", "Enter", "Esc", "close box"};
+  for (const char* way : ways) {
+    menu("mnuabout");
+    const std::string w = way;
+    if (w == "OK")
+      about().c("cmdOK").userClick();
+    else if (w == "Enter")
+      EXPECT_EQ(about().form().typeKey(13), 0);
+    else if (w == "Esc")
+      EXPECT_EQ(about().form().typeKey(27), 0);
+    else
+      about().form().userClose();
+    EXPECT_TRUE(about().form().unloaded()) << way;
+    EXPECT_TRUE(g.win->form().enabled()) << way;
+  }
+  // Other keys leave it open.
+  menu("mnuabout");
+  about().form().typeKey('x');
+  about().form().typeKey(' ');
+  EXPECT_FALSE(about().form().unloaded());
+  EXPECT_FALSE(g.win->form().enabled());
+}
+
+TEST_F(Info, LinkOpensTheBuildsAddressUnderTheHourglass) {
+  menu("mnuabout");
+  g.tp.display.pointers.clear();
+  about().c("cmdmorwen").userClick();
+  EXPECT_EQ(g.tp.shell.opened, std::vector<std::string>{kLinkAddress});
+  EXPECT_NE(std::string(kLinkAddress).find("://"), std::string::npos);
+  EXPECT_EQ(g.tp.display.pointers,
+            (std::vector<MousePointer>{MousePointer::Hourglass, MousePointer::Default}));
+  EXPECT_TRUE(g.tp.dialogs.shown.empty());
+}
+
+TEST_F(Info, LinkFailureIsReportedWithTheDefaultPointer) {
+  menu("mnuabout");
+  g.tp.shell.succeed = false;
+  g.tp.shell.error = 1155;
+  g.tp.display.pointers.clear();
+  std::vector<MousePointer> duringMessage;
+  g.tp.dialogs.whileShown = [&] { duringMessage = g.tp.display.pointers; };
+  OpenLink(g.tp.platform, "nohandler:thing");
+  ASSERT_EQ(g.tp.dialogs.shown.size(), 1u);
+  const ShownMessage& m = g.tp.dialogs.shown[0];
+  EXPECT_EQ(m.title, "ExecuteLink");
+  EXPECT_EQ(m.text, "error Opening Link to nohandler:thing\r\n\r\n1155");
+  EXPECT_EQ(m.icon, MsgIcon::None);
+  EXPECT_EQ(m.buttons, MsgButtons::Ok);
+  // The pointer is the arrow again while the message shows, and after it.
+  ASSERT_FALSE(duringMessage.empty());
+  EXPECT_EQ(duringMessage.back(), MousePointer::Default);
+  EXPECT_EQ(g.tp.display.pointers.back(), MousePointer::Default);
+  // The About window stays open.
+  EXPECT_FALSE(about().form().unloaded());
+  EXPECT_FALSE(g.win->form().enabled());
+}
+
+TEST_F(Info, MenusDoNothingOnceAFreeSpinRunHasPlayedTwoSpins) {
+  g.win->freespinsplayed = 2;
+  g.c("SSPanel1").setVisible(true);
+  for (const char* m : {"mnuabout", "mnuptble", "mnuplayer"}) menu(m);
+  EXPECT_EQ(g.win->aboutWindow(), nullptr);
+  EXPECT_EQ(g.win->paytableWindow(), nullptr);
+  EXPECT_EQ(g.win->optionsWindow(), nullptr);
+  EXPECT_TRUE(g.sounds().empty());
+  EXPECT_TRUE(g.win->form().enabled());
+  EXPECT_TRUE(g.c("SSPanel1").visible());
+  // Exit still works.
+  EXPECT_THROW(g.win->form().findMenu("mnuexit")->onClick(), ProgramEnded);
+}
+
+TEST_F(Info, PaytableAndAboutStillOpenWhileTheGambleShows) {
+  g.c("pandouble").setVisible(true);
+  menu("mnuptble");
+  ASSERT_NE(g.win->paytableWindow(), nullptr);
+  pays().c("btnunloadpays").userClick();
+  menu("mnuabout");
+  ASSERT_NE(g.win->aboutWindow(), nullptr);
+  EXPECT_TRUE(about().form().visible());
+}
+
+}  // namespace
+}  // namespace zv::test
