@@ -55,6 +55,7 @@ void AboutWindow::buildLayout() {
   Form& f = *form_;
   f.setClientSize(kWidth, kShownHeight - kFrameTwips);
   f.fixedDialog = true;
+  f.showInTaskbar = false;
   f.icon = Picture{"icon"};
   f.backColour = kButtonFace;
   // Enter and Esc reach the window first: OK is its default and cancel button.

@@ -10,7 +10,7 @@ Control::Control(Form& form, ControlKind kind, std::string name, int index, Cont
     : form_(form), kind_(kind), name_(std::move(name)), index_(index), container_(container) {}
 
 std::string Control::fullName() const {
-  if (index_ == 0 && kind_ != ControlKind::OptionButton) return name_;
+  if (!inArray()) return name_;
   return name_ + "(" + std::to_string(index_) + ")";
 }
 
@@ -64,7 +64,7 @@ void Control::setValue(bool v) {
       // One selected option among the options of the same container.
       for (auto& c : form_.controls()) {
         if (c.get() != this && c->kind_ == ControlKind::OptionButton &&
-            c->container_ == container_ && c->name_ == name_ && c->value_) {
+            c->container_ == container_ && c->value_) {
           c->value_ = false;
           c->changed(Prop::Value);
         }
@@ -178,8 +178,15 @@ Form::~Form() {
 
 Control& Form::add(ControlKind kind, std::string name, int index, Control* container,
                    int32_t left, int32_t top, int32_t width, int32_t height) {
+  bool shared = false;
+  for (auto& other : controls_)
+    if (other->name_ == name) {
+      other->inArray_ = true;
+      shared = true;
+    }
   controls_.push_back(std::make_unique<Control>(*this, kind, std::move(name), index, container));
   Control& c = *controls_.back();
+  c.inArray_ = shared;
   c.setGeometry(left, top, width, height);
   return c;
 }

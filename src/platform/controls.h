@@ -69,7 +69,9 @@ class Control {
   ControlKind kind() const { return kind_; }
   const std::string& name() const { return name_; }
   int index() const { return index_; }  // 0 when not in a control array
-  std::string fullName() const;         // "play(3)" or "PANELBANK"
+  std::string fullName() const;         // "play(3)", "setspeed(0)" or "PANELBANK"
+  // Part of a control array: several controls share the name.
+  bool inArray() const { return inArray_ || index_ != 0; }
   Control* container() const { return container_; }
 
   int32_t left() const { return left_; }
@@ -139,10 +141,12 @@ class Control {
     if (observer) observer(*this, p);
   }
 
+  friend class Form;
   Form& form_;
   ControlKind kind_;
   std::string name_;
   int index_;
+  bool inArray_ = false;
   Control* container_;
   int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true, enabled_ = true, value_ = false;
@@ -261,6 +265,8 @@ class Form {
   Picture background;
   Picture icon;
   bool fixedDialog = true;
+  // A small dialog that stands for the main window and has no taskbar entry.
+  bool showInTaskbar = true;
 
   // The focused control (nullptr: the window itself).
   Control* focused() const { return focused_; }

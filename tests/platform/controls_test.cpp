@@ -77,3 +77,31 @@ TEST(ImageLists, NumberedFromOneAndOverlaid) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST(ControlModel, ArrayNamesAndOptionGroups) {
+  test::FakeEventLoop loop;
+  Form f(loop, "f");
+  Control& frame = f.add(ControlKind::Frame, "Frame1", 0, nullptr, 0, 0, 100, 100);
+  Control& a = f.add(ControlKind::OptionButton, "SSOption1", 0, &frame, 0, 0, 10, 10);
+  Control& b = f.add(ControlKind::OptionButton, "SSOption2", 0, &frame, 0, 20, 10, 10);
+  Control& s0 = f.add(ControlKind::OptionButton, "setspeed", 0, nullptr, 0, 0, 10, 10);
+  f.add(ControlKind::OptionButton, "setspeed", 1, nullptr, 0, 0, 10, 10);
+  Control& lone = f.add(ControlKind::Frame, "payout", 1, nullptr, 0, 0, 10, 10);
+  EXPECT_EQ(a.fullName(), "SSOption1");
+  EXPECT_EQ(s0.fullName(), "setspeed(0)");
+  EXPECT_EQ(lone.fullName(), "payout(1)");
+  EXPECT_EQ(f.find("SSOption2"), &b);
+  // Options of one container exclude each other, whatever their names.
+  a.setValue(true);
+  b.setValue(true);
+  EXPECT_FALSE(a.value());
+  EXPECT_TRUE(b.value());
+  s0.setValue(true);
+  EXPECT_TRUE(b.value());
+}
+
+}  // namespace
+}  // namespace zv

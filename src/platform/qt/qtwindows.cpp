@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QWindow>
 #include <cmath>
 
 // The art, fonts and recordings live in a static library's resources, which
@@ -351,7 +352,8 @@ class FormWindow : public QMainWindow {
  public:
   FormWindow(QtWindows& host, Form& form) : host_(host), form_(form) {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    Qt::WindowFlags flags = (form.showInTaskbar ? Qt::Window : Qt::Dialog) |
+                            Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
     client_ = new ClientArea(host, form, this);
@@ -605,6 +607,13 @@ QtWindows::~QtWindows() {
 
 void QtWindows::attach(Form& form) {
   auto* w = new FormWindow(*this, form);
+  if (!form.showInTaskbar && !windows_.empty()) {
+    // A dialog of the main window: window managers leave it off the taskbar.
+    w->winId();
+    windows_.front()->winId();
+    if (w->windowHandle() && windows_.front()->windowHandle())
+      w->windowHandle()->setTransientParent(windows_.front()->windowHandle());
+  }
   windows_.push_back(w);
   w->client()->firstPaint = [this, &form] {
     if (onFirstPaint) onFirstPaint(form);
@@ -639,6 +648,9 @@ QFont QtWindows::fontFor(const Font& f) const {
   // Points at the layout's 96 pixels per inch, times the presentation scale.
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.points * 96.0 / 72.0 * scale_))));
   font.setBold(f.bold);
+  // The stand-in for MS Sans Serif runs a little wider than the original;
+  // narrowed, captions laid out with spaces fit their controls as designed.
+  if (f.family == "MS Sans Serif") font.setStretch(96);
   font.setStyleStrategy(QFont::PreferAntialias);
   return font;
 }
