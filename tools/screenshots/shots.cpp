@@ -12,6 +12,9 @@
 
 #include "game/valdoran.h"
 #include "harness.h"
+#include "infowindows/aboutwindow.h"
+#include "infowindows/paytablewindow.h"
+#include "records/optionswindow.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qtwindows.h"
 
@@ -46,10 +49,11 @@ struct Shots {
   }
   void runFor(int ms) { runUntil([] { return false; }, ms); }
 
-  void save(const char* name) {
+  void save(const char* name) { save(name, win.form()); }
+  void save(const char* name, Form& form) {
     windows.flush();
     QApplication::processEvents();
-    auto* w = static_cast<QMainWindow*>(windows.windowFor(win.form()));
+    auto* w = static_cast<QMainWindow*>(windows.windowFor(form));
     const QString path = dir + QLatin1Char('/') + QLatin1String(name);
     if (w->grab().save(path))
       std::printf("saved %s\n", path.toLocal8Bit().constData());
@@ -95,8 +99,32 @@ int main(int argc, char** argv) {
   s.runFor(40);
   s.save(name("win"));
 
-  // Three Castles start a run; its next spin pays through a Shield at x10.
+  // Double up on red, and win.
   s.runFor(2500);
+  s.win.form().control("doublebutton").userClick();
+  s.random.script({0.1});  // hearts
+  s.win.form().control("betred").userClick();
+  s.runFor(300);
+  s.save(name("gamble"));
+  s.win.form().control("cancelbet").userClick();
+  s.runFor(300);
+
+  // The pay table, the About window and the options.
+  s.win.form().findMenu("mnuptble")->onClick();
+  s.runFor(300);
+  s.save(name("paytable"), s.win.paytableWindow()->form());
+  s.win.paytableWindow()->form().userClose();
+  s.win.form().findMenu("mnuabout")->onClick();
+  s.runFor(300);
+  s.save(name("about"), s.win.aboutWindow()->form());
+  s.win.aboutWindow()->form().userClose();
+  s.win.form().findMenu("mnuplayer")->onClick();
+  s.runFor(300);
+  s.save(name("options"), s.win.optionsWindow()->form());
+  s.win.optionsWindow()->form().userClose();
+  s.runFor(300);
+
+  // Three Castles start a run; its next spin pays through a Shield at x10.
   s.spin(1, {1, 1, 1, 1, 7});
   s.random.scriptStops(1, 1, 4, 1, 1);
   s.random.script({0.0});
