@@ -133,15 +133,15 @@ def noise(seconds, seed):
     return [rng.uniform(-1.0, 1.0) for _ in range(samples(seconds))]
 
 
-def modes(freq, seconds, spec, attack=0.0015, floor=1e-5):
+def modes(freq, seconds, partials, attack=0.0015, floor=1e-5):
     """Sum of exponentially damped sines, each one a rotating complex phasor.
 
-    spec holds (ratio to freq, amplitude, decay time constant in seconds).
+    partials holds (ratio to freq, amplitude, decay time constant in seconds).
     Every partial starts at phase zero, so the sum starts from silence.
     """
     n = samples(seconds)
     out = [0.0] * n
-    for ratio, amp, tau in spec:
+    for ratio, amp, tau in partials:
         f = freq * ratio
         if f >= 0.45 * SR or amp <= 0.0:
             continue
@@ -273,8 +273,8 @@ HANDBELL = [  # (ratio, amplitude, decay time constant)
 def bell(freq, seconds, ring=1.0):
     """A tuned handbell: strong fundamental and twelfth, a slow beat from a
     pair of near-unison modes, and short bright inharmonic strike partials."""
-    spec = [(r, a, t * ring) for r, a, t in HANDBELL]
-    return modes(freq, seconds, spec, attack=0.001)
+    partials = [(r, a, t * ring) for r, a, t in HANDBELL]
+    return modes(freq, seconds, partials, attack=0.001)
 
 
 CHIME = [  # a celesta bar over a resonator, with a glassy strike
