@@ -8,27 +8,12 @@
 #include "game/valdoran.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qtwindows.h"
-#include "testplatform.h"
+#include "qtwindow.h"
 
 namespace {
 
-struct Window {
-  zv::qt::QtWindows windows;
-  zv::qt::QtEventLoop loop{windows};
-  zv::qt::QtRandom random{loop};
-  zv::test::FakeDialogs dialogs;
-  zv::test::MemoryStore store;
-  zv::test::RecordingSound sound;
-  zv::qt::QtResources resources;
-  zv::qt::QtDisplay display{windows};
-  zv::test::FakeShell shell;
-  zv::Platform platform{loop, random, dialogs, store, sound, resources, display, shell, windows};
-  zv::Program program{platform};
-  zv::Valdoran win{program};
-  Window() {
-    win.load();
-    QApplication::processEvents();
-  }
+struct Window : zv::test::QtWindow {
+  Window() { start(); }
 };
 
 void BM_AnimationFrame(benchmark::State& state) {

@@ -1,14 +1,11 @@
 // The main window's controls at their places, in twips.
+#include "game/colours.h"
 #include "game/valdoran.h"
 
 namespace zv {
 
 namespace {
-constexpr Colour kDarkBlue = 0x00800000;
-constexpr Colour kBlue = 0x00FF0000;
-constexpr Colour kRed = 0x000000FF;
-constexpr Colour kOrange = 0x000080FF;
-constexpr Colour kBrown = 0x00004080;
+using namespace colours;
 
 Font comic(double points, bool bold = true) { return Font{"Comic Sans MS", points, bold}; }
 

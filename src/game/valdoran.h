@@ -157,7 +157,7 @@ class Valdoran {
   int16_t focusslot = 1;
 
   // Animation pacing, set whenever a spin selects its step.
-  std::array<int16_t, 5> phasedelay{};
+  std::array<int16_t, 4> phasedelay{};
   int16_t phasedelay5 = 0;
 
   // The image lists of the window.

@@ -1,5 +1,7 @@
 #include "infowindows/aboutwindow.h"
 
+#include "game/colours.h"
+
 #include "game/valdoran.h"
 
 // The build passes the web address and the version (see CMakeLists.txt).
@@ -21,8 +23,8 @@ constexpr int32_t kWidth = 5730;
 // client area (1815 shows the controls and nothing below them).
 constexpr int32_t kFrameTwips = 375;
 constexpr int32_t kShownHeight = 1815;
-constexpr Colour kButtonFace = 0x00C8D0D4;
-constexpr Colour kBlue = 0x00FF0000;
+using colours::kBlue;
+using colours::kButtonFace;
 }  // namespace
 
 std::string aboutTitleText() {
@@ -64,7 +66,6 @@ void AboutWindow::buildLayout() {
   Control& icon = f.add(ControlKind::PictureBox, "picIcon", 0, nullptr, 240, 240, 450, 450);
   icon.setPicture(Picture{"icon"});
   icon.transparent = true;
-  icon.stretch = false;
 
   Control& title = f.add(ControlKind::Label, "lblTitle", 0, nullptr, 840, 120, 3135, 825);
   title.setCaption(aboutTitleText());

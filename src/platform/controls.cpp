@@ -204,8 +204,24 @@ MenuItem& Form::addMenu(std::string name, std::string caption) {
 }
 
 Control* Form::find(std::string_view fullName) const {
+  // "name(index)" names a member of a control array, "name" a lone control;
+  // compared in place, since handlers look controls up on every spin.
+  std::string_view name = fullName;
+  int index = 0;
+  bool indexed = false;
+  if (const size_t open = fullName.find('(');
+      open != std::string_view::npos && fullName.size() > open + 2 && fullName.back() == ')') {
+    name = fullName.substr(0, open);
+    indexed = true;
+    for (size_t i = open + 1; i + 1 < fullName.size(); ++i) {
+      const char d = fullName[i];
+      if (d < '0' || d > '9') return nullptr;
+      index = index * 10 + (d - '0');
+    }
+  }
   for (auto& c : controls_)
-    if (c->fullName() == fullName) return c.get();
+    if (c->name_ == name && c->inArray() == indexed && (!indexed || c->index_ == index))
+      return c.get();
   return nullptr;
 }
 

@@ -106,8 +106,6 @@ class Control {
   bool border = false;
   bool wordWrap = false;
   Align align = Align::Left;
-  // A picture box sized to its picture, or an image that stretches.
-  bool stretch = true;
 
   // Line shapes, in the window's coordinates.
   int32_t x1() const { return x1_; }
@@ -179,7 +177,6 @@ class Timer {
 
   // Free for the event loop's own bookkeeping.
   int64_t dueAt = 0;
-  void* handle = nullptr;
 
  private:
   EventLoop& loop_;

@@ -1,5 +1,7 @@
 #include "records/optionswindow.h"
 
+#include "game/colours.h"
+
 #include <cmath>
 #include <optional>
 
@@ -11,12 +13,8 @@ namespace zv {
 namespace {
 
 constexpr const char* kTitle = "Zuruv_Valdoran";
-constexpr Colour kButtonFace = 0x00C8D0D4;
-constexpr Colour kWindowColour = 0x00FFFFFF;
-constexpr Colour kRed = 0x000000FF;
-constexpr Colour kBlue = 0x00FF0000;
-constexpr Colour kDarkBlue = 0x00800000;
-constexpr Colour kOrange = 0x000080FF;
+using namespace colours;
+constexpr Colour kWindowColour = kWhite;
 
 // setspeed(0..4) and Amtpayout(0..2): the value each option gives its field.
 constexpr int16_t kSpeeds[5] = {1, 2, 4, 8, 10};

@@ -124,6 +124,8 @@ inline constexpr std::array<int16_t, 6> kScatterMultiples = {0, 0, 1, 5, 10, 20}
 
 // Cell number 1..15 of a reel (1..5) and row.
 int cellNumber(int reel, Row row);
+// Whether cell 1..15 is one of reel r's own three cells.
+constexpr bool cellOnReel(int reel, int cell) { return cell >= 3 * reel - 2 && cell <= 3 * reel; }
 // Row and cell of payline line (1..20) on reel (1..5).
 Row lineRow(int line, int reel);
 int lineCell(int line, int reel);

@@ -24,10 +24,9 @@ void Valdoran::animateReels() {
   EventLoop& loop = program_.platform.loop;
   const Pace pace = paceFor(totals().reelspeed);
   const int32_t S = pace.step;
-  phasedelay = {13, 15, 17, 18, 0};
+  phasedelay = {13, 15, 17, 18};
   phasedelay5 = 19;
-  const int delays[6] = {0, 13, 15, 17, 18, 19};
-  auto sleepPhase = [&](int p) { loop.sleep(delays[p] + pace.speed); };
+  auto sleepPhase = [&](int p) { loop.sleep((p < 5 ? phasedelay[p - 1] : phasedelay5) + pace.speed); };
 
   Control* strip[6] = {nullptr, &c("reel1"), &c("reel2"), &c("reel3"), &c("reel4"), &c("reel5")};
   int32_t settle = 0;

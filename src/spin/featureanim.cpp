@@ -14,7 +14,7 @@ void Valdoran::timer2Tick() {
   }
   for (int r = 1; r <= 5; ++r) {
     const int cell = spin.scattercell[r];
-    if (cell < 3 * r - 2 || cell > 3 * r) continue;
+    if (!rules::cellOnReel(r, cell)) continue;
     Control& box = c("flasher", cell);
     box.setPicture(ImageList1.image(castleframe));
     box.setVisible(true);
@@ -26,7 +26,7 @@ void Valdoran::timer4Tick() {
   if (shieldframe > 11) shieldframe = 1;
   for (int r = 1; r <= 5; ++r) {
     const int cell = spin.wildcell[r];
-    if (cell < 3 * r - 2 || cell > 3 * r) continue;
+    if (!rules::cellOnReel(r, cell)) continue;
     c("flasher", cell).setPicture(ImageList2.image(shieldframe));
   }
 }

@@ -13,7 +13,7 @@ void Valdoran::timerwildTick() {
   if (badgeframe < 1) badgeframe = 3;
   for (int r = 1; r <= 5; ++r) {
     const int cell = spin.wildcell[r];
-    if (cell < 3 * r - 2 || cell > 3 * r) continue;
+    if (!rules::cellOnReel(r, cell)) continue;
     Control& box = c("flasher", cell);
     box.setPicture(ImageList2.image(wildframe));
     box.setPicture(ImageList2.overlay(wildframe, badgeframe));

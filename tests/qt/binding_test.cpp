@@ -13,31 +13,15 @@
 #include "game/valdoran.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qtwindows.h"
+#include "qtwindow.h"
 #include "testplatform.h"
 
 namespace zv::qt {
 namespace {
 
-// The real window on the Qt platform, with the test doubles only where a
-// test must not touch the machine (dialogs, store, shell, sound).
-struct RealWindow {
-  QtWindows windows;
-  QtEventLoop loop{windows};
-  QtRandom random{loop};
-  test::FakeDialogs dialogs;
-  test::MemoryStore store;
-  test::RecordingSound sound;
-  QtResources resources;
-  QtDisplay display{windows};
-  test::FakeShell shell;
-  Platform platform{loop, random, dialogs, store, sound, resources, display, shell, windows};
-  Program program{platform};
-  Valdoran win{program};
-  RealWindow() {
-    win.load();
-    QApplication::processEvents();
-  }
-  QWidget* widget(std::string_view name) { return windows.widgetFor(win.form().control(name)); }
+// The real window, started.
+struct RealWindow : test::QtWindow {
+  RealWindow() { start(); }
 };
 
 TEST(QtBinding, WidgetsStandWhereTheLayoutPutsThemAtScaleOne) {

@@ -22,6 +22,7 @@
 #include "par/report.h"
 #include "par/simulate.h"
 #include "gamesim.h"
+#include "game/valdoran.h"
 
 namespace {
 
@@ -124,17 +125,6 @@ double msSince(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
 
-int betButton(int16_t bet) {
-  switch (bet) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 3;
-    case 5: return 4;
-    case 10: return 5;
-    default: return 6;
-  }
-}
-
 SimulationResult toResult(const zv::test::GameSimulation& g) {
   SimulationResult r;
   r.paidSpins = static_cast<uint64_t>(g.games);
@@ -235,7 +225,7 @@ int run(const Options& o) {
     for (size_t li = 0; li < sheet.levels.size(); ++li)
       for (size_t l = 0; l < o.lines.size(); ++l, ++done) {
         const zv::test::GameSimulation g = zv::test::simulateGame(
-            sheet.levels[li].machinepay, o.lines[l], betButton(o.bet),
+            sheet.levels[li].machinepay, o.lines[l], zv::betButtonFor(o.bet),
             static_cast<int64_t>(o.simulateSpins), o.seed, [&](int64_t i) {
               bar.update((done + double(i) / double(o.simulateSpins)) / parts);
             });

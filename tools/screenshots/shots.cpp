@@ -12,6 +12,7 @@
 
 #include "game/valdoran.h"
 #include "harness.h"
+#include "qtwindow.h"
 #include "infowindows/aboutwindow.h"
 #include "infowindows/paytablewindow.h"
 #include "records/optionswindow.h"
@@ -22,19 +23,7 @@ namespace {
 
 using namespace zv;
 
-struct Shots {
-  qt::QtWindows windows;
-  qt::QtEventLoop loop{windows};
-  test::ScriptedRandom random;
-  test::FakeDialogs dialogs;
-  test::MemoryStore store;
-  test::RecordingSound sound;
-  qt::QtResources resources;
-  qt::QtDisplay display{windows};
-  test::FakeShell shell;
-  Platform platform{loop, random, dialogs, store, sound, resources, display, shell, windows};
-  Program program{platform};
-  Valdoran win{program};
+struct Shots : test::QtWindow {
   QString dir;
 
   bool runUntil(const std::function<bool()>& done, int maxMs) {

@@ -64,8 +64,6 @@ QSvgRenderer* ArtCache::renderer(const std::string& key) {
   return raw;
 }
 
-bool ArtCache::has(const std::string& key) { return renderer(key) != nullptr; }
-
 QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
   if (key.empty() || size.isEmpty()) return {};
   const QString id = qs(key) + QLatin1Char('@') + QString::number(size.width()) +
@@ -679,13 +677,6 @@ QWidget* QtWindows::widgetFor(const Control& c) const {
 QWidget* QtWindows::windowFor(const Form& f) const {
   for (FormWindow* w : windows_)
     if (&w->form() == &f) return w;
-  return nullptr;
-}
-
-QWidget* QtWindows::activeWindow() const {
-  if (QWidget* a = QApplication::activeWindow()) return a;
-  for (FormWindow* w : windows_)
-    if (w->isVisible()) return w;
   return nullptr;
 }
 

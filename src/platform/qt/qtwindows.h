@@ -26,7 +26,6 @@ class ArtCache {
  public:
   // The picture (with its overlays) at a size in device-independent pixels.
   QPixmap pixmap(const std::string& key, QSize size, qreal dpr);
-  bool has(const std::string& key);
   void clear() { pixmaps_.clear(); }
 
  private:
@@ -57,7 +56,6 @@ class QtWindows : public Windows {
 
   QWidget* widgetFor(const Control& c) const;
   QWidget* windowFor(const Form& f) const;
-  QWidget* activeWindow() const;
   // Called once per window on its first paint (start-up measurement).
   std::function<void(Form&)> onFirstPaint;
 

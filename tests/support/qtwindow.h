@@ -1,0 +1,38 @@
+#pragma once
+// The real main window on the Qt platform (widgets, event loop, display,
+// built-in resources), with doubles only where a run must not touch the
+// machine or must be repeatable: scripted draws, dialogs, store, shell and
+// sound. The Qt adapter tests, the frame benchmark and the screenshot tool
+// share it; they link zv_qt.
+#include <QApplication>
+
+#include "game/valdoran.h"
+#include "platform/qt/qtplatform.h"
+#include "platform/qt/qtwindows.h"
+#include "testplatform.h"
+
+namespace zv::test {
+
+struct QtWindow {
+  qt::QtWindows windows;
+  qt::QtEventLoop loop{windows};
+  ScriptedRandom random;
+  FakeDialogs dialogs;
+  MemoryStore store;
+  RecordingSound sound;
+  qt::QtResources resources;
+  qt::QtDisplay display{windows};
+  FakeShell shell;
+  Platform platform{loop, random, dialogs, store, sound, resources, display, shell, windows};
+  Program program{platform};
+  Valdoran win{program};
+
+  // Runs the start-up sequence and lets the window paint.
+  void start() {
+    win.load();
+    QApplication::processEvents();
+  }
+  QWidget* widget(std::string_view name) { return windows.widgetFor(win.form().control(name)); }
+};
+
+}  // namespace zv::test
