@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Qt window's cost of bringing one reel-animation frame on screen,
 // offscreen, at scale 1 and scale 2: the five strips move and the frame is
 // painted, as the animation does before each of its pauses.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The par sheet's exact cycle against settling every outcome one by one, and
 // the whole sheet.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pure settlement of one outcome on 20 lines, from its five stops.
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark executable in <build dir>/bench and prints its results.
 # Usage: bench/run.sh BUILD_DIR [benchmark options...]
 set -u

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the real game to its first painted frame, and its peak memory,
 # offscreen at the game's natural size. With PLAYER_FILE the game starts on a
 # copy of that file as its sad.ini (a large one, say), else on none.

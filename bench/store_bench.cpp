@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player file on this machine's disk, in a temporary folder ($TMPDIR or
 // /tmp; point TMPDIR at the disk of ~/.config to measure that one):
 // - one save: the nine keys of a slot written and the six-slot file

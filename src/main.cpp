@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wires the Qt platform to the game and runs the event loop.
 #include <sys/socket.h>
 #include <unistd.h>

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Saves screenshots of the game at scale 1 and 2 into docs/screenshots.
 # Usage: tools/screenshots.sh BUILD_DIR
 set -eu

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The double-up gamble: DOUBLE UP opens the panel and takes the win out of the
 // credits; a guess on colour or suit doubles or quadruples it or loses it;
 // TAKE WIN in the panel pays it back.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says of the main window: the button legends are
 // pictures, so each control is named here; the labels that carry the
 // credits, the win, the bet and the free spins read their captions as their

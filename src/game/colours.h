@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours the game's windows are laid out with, as &H00BBGGRR&.
 #include "platform/controls.h"

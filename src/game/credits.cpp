@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Credits, wagering and starting a spin: COINS, Fast Money, PLAY and BET.
 #include "game/valdoran.h"
 #include "platform/checked.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The space bar repeats the last bet; the exit command ends the game.
 #include "game/valdoran.h"
 #include "platform/checked.h"

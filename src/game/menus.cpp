@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu commands that open the secondary windows. Each disables the main
 // window first; the window it opens enables it again when it closes.
 #include "game/valdoran.h"

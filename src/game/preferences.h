@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own settings, apart from the player records: the sound
 // switch and loudness belong to whoever sits at the machine, whatever slot

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the player's record safe: the settled totals are saved whenever
 // the game comes to rest, a failing save is reported, and ending the program
 // first settles whatever is in progress.

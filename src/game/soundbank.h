@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eighteen recordings of the game, copied into memory once and played
 // from there; a new sound cuts off the one still playing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every picture the game shows, by name, with the size in pixels at which it
 // is drawn at scale 1. Each name is an SVG file assets/art/<name>.svg built

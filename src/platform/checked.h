@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checked arithmetic on the game's fixed-width fields. A result that does not
 // fit the field is not stored: the target keeps its value and the step is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolkit-neutral control model. Game code sets properties and reacts to
 // events; a binding (Qt in the game, nothing in tests) mirrors the model on

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game needs from the outside world. Production implements these
 // with Qt, SDL2_mixer and the operating system; tests with doubles.

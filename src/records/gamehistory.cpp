@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game history is told: every settled spin and gamble step of the
 // live slot, gathered as the game plays and handed to the files at rest.
 #include <algorithm>

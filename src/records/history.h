@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game history: every settled spin and every gamble step of a slot, one
 // JSON object a line in history/playerN.jsonl of the game's data folder,

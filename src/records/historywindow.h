@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The History window: the live slot's games, newest first; the chosen one
 // with its reels as they stood, its paying lines drawn over them in their

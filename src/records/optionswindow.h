@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options window: choose, name and reset the player slots, read the
 // live player's statistics, and set payout level, reel speed, win counter

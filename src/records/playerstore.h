@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six player slots in the per-user settings store, application "sad",
 // sections "player1" to "player6", nine text keys each.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draw: five stops chosen uniformly, the spin result filled reel by reel.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The win-line display: each paying line in turn, its path blinking across
 // the reels in its colour, its indicator blinking opposite, its cells lit.
 #include "game/valdoran.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's pure rules: symbols, cells, paylines, line groups, reel weights,
 // strips, the spin result, the pay table and its evaluation, the scatter pay,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The special symbols come alive in their cells: Castles catch fire and burn
 // when two or more show; a Shield on a line sparkles outside free-spin runs.
 #include "game/valdoran.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Free-spin runs: the award, the multiplier draw, the per-spin bookkeeping
 // and the TAKE WIN that pays the run total.
 #include <cmath>

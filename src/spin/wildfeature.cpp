@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wild feature: during a run every Shield carries the run's multiplier
 // badge; and the respin timer that plays the next free spin.
 #include "game/valdoran.h"

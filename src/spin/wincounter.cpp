@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The win counter: a win is counted up in the win labels before the new
 // balance shows; in a free-spin run it counts into the run total.
 #include "game/valdoran.h"

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game plays by itself (BET 20 on 20 lines, Fast Money when short,
 # TAKE WIN after a run) and is ended at random moments: by SIGTERM, which
 # settles what is in progress, and by kill -9, which cannot. Every time the

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A FIFO named sad.ini: the game starts as if no record were stored, a
 # SIGTERM still ends it, and the FIFO is left as it was.
 set -eu

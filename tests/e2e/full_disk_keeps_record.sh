@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The configuration folder on a full file system: the save at the end, which
 # adds the keys slot 1 lacks and so needs more room than the old file held,
 # fails, and sad.ini keeps every byte it had (a writer that truncates or

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game plays by itself for a few seconds with no sound device at
 # all and is ended by SIGTERM. The terminal stays quiet about the missing
 # device; the slot's history holds one JSON object a line, written whole,

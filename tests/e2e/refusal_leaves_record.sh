@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A screen at 120 logical pixels per inch: the game refuses to run, and a
 # SIGTERM while the refusal shows leaves the stored record untouched.
 set -eu

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A second copy of the game on the same player file says so and closes
 # without touching the file, while the first plays on; once the first is
 # killed outright, its lock is gone and the game starts again, and its save

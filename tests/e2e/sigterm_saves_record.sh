@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game started offscreen with a stored record, ended by SIGTERM: the nine
 # keys come back saved with the same values.
 set -eu

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many spins with random bets, lines and coins at every payout level, wins
 // gambled and taken, menu windows opened: after each the books must balance
 // exactly.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draw: what its start clears, and where it leaves each reel to rest.
 #include <gtest/gtest.h>
 

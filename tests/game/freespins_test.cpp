@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Free-spin runs: award, multiplier, bookkeeping, respin, badge and TAKE WIN.
 #include <gtest/gtest.h>
 

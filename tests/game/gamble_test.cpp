@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The double-up gamble: staking the win, colour and suit guesses, the lost
 // gamble's pause, Take Win, the history strip and the banner.
 #include <gtest/gtest.h>

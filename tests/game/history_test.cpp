@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game history: what each settled spin and gamble step leaves in the
 // slot's file, when the file is written, how it is kept to its last 1,000
 // entries, and what happens when it cannot be read or written.

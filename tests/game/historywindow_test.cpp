@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The History window: when it opens, what it lists, what a chosen game
 // shows, the balance chart, and the way back to the game.
 #include "records/historywindow.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey at the machine: seeded random input through the main window's own
 // procedures, every control clicked whether it is enabled or not, keys, menu
 // commands, the options window, the gamble, closing and ending the program,

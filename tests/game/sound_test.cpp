@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Sound menu: the mute switch and the loudness, told to the sound
 // output and remembered in settings.ini, which keeps what it does not own.
 #include <gtest/gtest.h>

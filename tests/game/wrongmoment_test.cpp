@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a player does at the wrong moment: keys, clicks and menu commands in
 // the middle of a spin, ending the game in the middle of a spin or a run, a
 // save that fails, and credits at the largest amount the record holds.

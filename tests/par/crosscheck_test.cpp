@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own main window, played on the test platform, returns what the
 // exact par sheet says, at every payout level.
 #include <gtest/gtest.h>

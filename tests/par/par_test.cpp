@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The par sheet: the enumeration against settling each outcome, small stop
 // sets whose figures are worked out by hand, the free-spin chain, and random
 // play against the exact figures.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology finds in the real windows, offscreen, through
 // Qt's accessibility interfaces: names, roles, the press action, change
 // events; and the keyboard: Tab through the enabled controls, Enter on the

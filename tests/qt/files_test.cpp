@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own files on disk and the sound device: files replaced whole in
 // the XDG folders, off the game's thread; a device opened only when wanted,
 // never waited for, and quiet when there is none.

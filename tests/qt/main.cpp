@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The adapters' tests run in one QApplication, offscreen, with a private
 // configuration and data folder and a dummy audio device.
 #include <gtest/gtest.h>

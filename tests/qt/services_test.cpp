@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The production random source and the shell that opens the About window's
 // link.
 #include <gtest/gtest.h>

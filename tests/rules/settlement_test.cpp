@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line evaluation, scatter pay, the payout-level threshold, win sounds, the
 // free-spin multiplier and the win-counter steps.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Spin results built for a test: a chosen line showing chosen symbols, or a
 // draw from five stops.

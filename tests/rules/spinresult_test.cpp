@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spin result: tallies, wildline and the reel marks after a draw.
 #include <gtest/gtest.h>
 

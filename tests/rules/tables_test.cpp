@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed tables: cells, paylines, line groups and what every stop shows.
 #include <gtest/gtest.h>
 

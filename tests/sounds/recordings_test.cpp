@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every recording the game loads by name is checked as the sound service
 // will see it: a playable 16-bit mono 44.1 kHz WAVE image, of a length that
 // fits its event, loud enough and evenly loud, never clipped, starting and

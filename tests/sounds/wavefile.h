@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A strict reader for the game's WAVE recordings: RIFF/WAVE with a PCM fmt
 // chunk and a data chunk, unknown chunks skipped. It checks what the sound
 // service relies on and reports the first fault it finds.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader must turn away the faults a broken recording would have, or the
 // recording checks built on it prove nothing.
 #include "wavefile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player file on real files in temporary folders.
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays paid spins through the main window's own procedures on the test
 // platform: BET clicks, the draws, the animation run on the virtual clock,

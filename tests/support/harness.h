@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window on the test platform, started or not, with helpers to click,
 // spin with scripted stops and read controls by name.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real main window on the Qt platform (widgets, event loop, display,
 // built-in resources), with doubles only where a run must not touch the

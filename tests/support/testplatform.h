@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test platform: a virtual clock, scripted random draws, recorded sounds
 // and message boxes with scripted answers, an in-memory store and queued

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game under Xvfb with the desktop accessibility bus and lists
 # what a screen reader finds, as tools/accessibility/names.py prints it;
 # then prints the game history the session left.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints what a screen reader finds in the game's windows: every showing
 object of the application on the desktop accessibility bus, with its role,
 its name and its description, indented by depth.

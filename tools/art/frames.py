@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Animation frames built from the base drawings: the castle catching fire
 and burning, the sparkling shield, and the pulsing multiplier badges."""
 

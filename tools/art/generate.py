@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes every picture of the game as SVG into assets/art/, and the desktop
 icons into assets/icons/hicolor/.
 

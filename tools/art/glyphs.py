@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Outlines of bundled TrueType fonts as SVG path data, so that legends look
 the same in every renderer and can take gradients and outlines like any shape.
 Reads the glyf, loca, cmap (format 4), hmtx and kern (format 0) tables."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The pay-table picture (496 x 375): the ten line symbols with their pays,
 the wild, the scatter with the free spins, and a marked line for the return
 to player that the build fills in."""

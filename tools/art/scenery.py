@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The large pictures: the main window background, the gamble panel and the
 WIN / LOSE banners. Coordinates are pixels of the window at scale 1 (the
 layout's twips divided by 15)."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Small helpers for writing SVG that Qt SVG (Tiny 1.2) draws the same way as
 other renderers: plain shapes, paths, linear and radial gradients, <use> of
 defs, transforms and per-element opacity. No filters, masks, clip paths or CSS.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The twelve reel symbols and the cell backdrop, each drawn in a 100 x 100
 box. Every function takes the Doc that collects gradients and returns SVG
 markup; the figure keeps a margin so that stacked cells never overlap."""

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zuruv-valdoran-par: the game's exact mathematics, from the rules that settle
 // every spin.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every outcome of the draw, settled by the game's own rules and counted by
 // what matters to the game's mathematics: the spin's win, the number of

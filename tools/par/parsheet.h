@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's figures for one payout level and line count, exactly, from the
 // enumerated outcomes: the payout level's redraws, free-spin runs with their

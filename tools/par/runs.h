@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Free-spin runs as a Markov chain. A run's state between spins is (spins
 // left, multiplier carried over); each spin uses one spin and a retrigger

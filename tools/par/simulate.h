@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing paid spins at random and measuring their return, to hold the exact
 // figures against. The simulator here plays the settlement's rules directly

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real game window offscreen on scripted draws, plays a fixed
 // winning spin and a free-spin run, and saves screenshots of the window.
 // Usage: zuruv-valdoran-shots OUT_DIR [scale]

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the game's eighteen recordings into assets/sounds/.
 
 Everything is made from first principles with the standard library only:

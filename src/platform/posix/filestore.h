@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings store on disk: one INI file per application name in the
 // user's configuration folder, read once and kept in memory, and written

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player file's text: INI as the game has always written it ("[section]"
 // lines, "key=value" lines). The text is kept as the bytes that were read; a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One copy of the game per store file: an exclusive lock on a file beside
 // it ("sad.ini.lock"). The system drops the lock when its holder ends in any

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's own files on disk, in the per-user folders the XDG base
 // directory rules name: $XDG_CONFIG_HOME (by default ~/.config) and

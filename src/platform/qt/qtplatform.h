@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The production platform: Qt for windows, timers, dialogs and the screen;
 // SDL2_mixer for sound; the settings store is in platform/posix.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt binding of the control model: one widget per control, kept in step
 // with the model; clicks, keys and closes routed back to it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A second start of the game on the same player file brings the running
 // copy forward: the running copy listens on a local socket whose name comes
