@@ -4,11 +4,12 @@
 # make test  installs what is missing, builds and runs every test
 # make par   builds and prints the game's par sheet
 # make bench builds and runs the benchmarks
+# make package builds the Debian package zuruv-valdoran_<version>_<arch>.deb
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all run test test-asan par bench deps configure build clean screenshots
+.PHONY: all run test test-asan par bench deps configure build clean screenshots package
 
 all: build
 
@@ -26,7 +27,11 @@ build: configure
 run: build
 	@sh tools/run-game.sh $(BUILD_DIR)/zuruv-valdoran
 
-test: build
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
+# The tests start the unpacked package too, so it is built first.
+test: package
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 1200
 
 par: build

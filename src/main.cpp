@@ -15,6 +15,7 @@
 #include <string>
 
 #include "game/valdoran.h"
+#include "platform/commandline.h"
 #include "platform/qt/gamefiles.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/posix/filestore.h"
@@ -44,6 +45,18 @@ void catchTerminationSignals() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Help, the version and a mistyped option are answered before any window
+  // or player record is touched.
+  switch (const zv::CommandLine cl = zv::readCommandLine(argc, argv); cl.action) {
+    case zv::CommandLine::Action::Play: break;
+    case zv::CommandLine::Action::Help:
+    case zv::CommandLine::Action::Version:
+      std::fputs(cl.text.c_str(), stdout);
+      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    case zv::CommandLine::Action::Refuse:
+      std::fputs(cl.text.c_str(), stderr);
+      return 2;
+  }
   catchTerminationSignals();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zuruv_Valdoran"));

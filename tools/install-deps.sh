@@ -5,7 +5,8 @@
 # but only those that are missing, so a second run costs a moment.
 set -e
 PACKAGES="g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev \
-libsdl2-mixer-dev libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev xdg-utils"
+libsdl2-mixer-dev libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev xdg-utils \
+dpkg-dev file lintian"
 
 missing=""
 for p in $PACKAGES; do

@@ -34,7 +34,7 @@ using colours::kButtonFace;
 
 std::string aboutTitleText() {
   return std::string(kProductName) + "\nVersion " + ZV_VERSION_TEXT +
-         "\nby the Zuruv Valdoran developers";
+         "\nby the Zuruv Valdoran developers\nFree software: GNU GPL 3 or later";
 }
 
 void OpenLink(Platform& platform, const std::string& address) {

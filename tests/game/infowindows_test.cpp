@@ -66,6 +66,7 @@ TEST_F(Info, AboutOpensAtTheCornerShowingTitleAndLink) {
   EXPECT_TRUE(about().c("lblTitle").visible());
   EXPECT_NE(about().c("lblTitle").caption().find("Zuruv_Valdoran"), std::string::npos);
   EXPECT_NE(about().c("lblTitle").caption().find("Version 2.5"), std::string::npos);
+  EXPECT_NE(about().c("lblTitle").caption().find("GNU GPL 3 or later"), std::string::npos);
   EXPECT_EQ(about().c("Label2").caption(), "See More Zizav At :-");
   EXPECT_EQ(about().c("cmdmorwen").caption(), "Morwen");
   EXPECT_EQ(about().c("picIcon").picture(), Picture{"icon"});

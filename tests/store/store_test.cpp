@@ -375,14 +375,15 @@ TEST(PlayerFile, WhatIsNotARegularFileIsUnreadableAtOnce) {
     std::string named;  // the file the reason names, "" for sad.ini itself
   };
   const Case cases[] = {
-      {"a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, ""},
-      {"a folder", [](const std::string& p) { ::mkdir(p.c_str(), 0700); }, ""},
-      {"a link to /dev/null", [](const std::string& p) { ::symlink("/dev/null", p.c_str()); },
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, ""},
+      {"a folder", [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); }, ""},
+      {"a link to /dev/null",
+       [](const std::string& p) { ASSERT_EQ(::symlink("/dev/null", p.c_str()), 0); },
        "/dev/null"},
       {"a link to a FIFO",
        [](const std::string& p) {
-         ::mkfifo((p + ".fifo").c_str(), 0600);
-         ::symlink("sad.ini.fifo", p.c_str());
+         ASSERT_EQ(::mkfifo((p + ".fifo").c_str(), 0600), 0);
+         ASSERT_EQ(::symlink("sad.ini.fifo", p.c_str()), 0);
        },
        "fifo"},
   };

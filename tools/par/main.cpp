@@ -25,13 +25,16 @@
 #include "par/simulate.h"
 #include "gamesim.h"
 #include "game/valdoran.h"
+#include "platform/commandline.h"
 
 namespace {
 
 using namespace zv::par;
 
 constexpr const char* kUsage =
-    "Usage: zuruv-valdoran-par [options]\n"
+    "Usage: zuruv-valdoran-par [OPTION]...\n"
+    "The exact mathematics of Zuruv Valdoran, from the rules that pay every spin.\n"
+    "\n"
     "Prints the game's par sheet: return to player, hit and free-spin frequencies,\n"
     "volatility and expected ranges, for every payout level and line count, computed\n"
     "exactly from every outcome of the draw.\n"
@@ -50,7 +53,8 @@ constexpr const char* kUsage =
     "  --fill-paytable IN OUT\n"
     "                   write the pay-table picture IN to OUT with the 20-line return of\n"
     "                   each payout level in place of {RTP_TIGHT}, {RTP_LOOSE}, {RTP_LOOSER}\n"
-    "  --help           this text\n";
+    "  -h, --help       print this help and exit\n"
+    "  --version        print the version and exit\n";
 
 struct Options {
   bool json = false;
@@ -87,7 +91,10 @@ Options parse(int argc, char** argv) {
     };
     if (a == "--help" || a == "-h") {
       std::cout << kUsage;
-      std::exit(0);
+      std::exit(std::cout.flush() ? 0 : 1);
+    } else if (a == "--version") {
+      std::cout << zv::versionText("zuruv-valdoran-par");
+      std::exit(std::cout.flush() ? 0 : 1);
     } else if (a == "--json") {
       o.json = true;
     } else if (a == "--lines") {
@@ -256,7 +263,7 @@ int main(int argc, char** argv) {
   try {
     return run(parse(argc, argv));
   } catch (const UsageError& e) {
-    std::cerr << "zuruv-valdoran-par: " << e.what() << "\n\n" << kUsage;
+    std::cerr << "zuruv-valdoran-par: " << e.what() << " (try 'zuruv-valdoran-par --help')\n";
     return 2;
   } catch (const std::exception& e) {
     std::cerr << "zuruv-valdoran-par: " << e.what() << '\n';

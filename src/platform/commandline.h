@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's command line: --help and --version answer without a window or
+// the player records, Qt's own options pass through to the toolkit, and
+// anything else is refused in one line. The man page is made from the same
+// help and version texts.
+#pragma once
+
+#include <string>
+
+namespace zv {
+
+struct CommandLine {
+  enum class Action { Play, Help, Version, Refuse };
+  Action action = Action::Play;
+  std::string text;  // what to print: the help, the version, or the one-line error
+};
+
+// Reads argv before the toolkit starts; argv[0] is the program.
+CommandLine readCommandLine(int argc, const char* const* argv);
+
+std::string gameHelpText();
+// The first line names the program and its version; the rest is the
+// copyright and licence statement shared with the par-sheet tool.
+std::string versionText(const std::string& program);
+
+}  // namespace zv
