@@ -35,6 +35,21 @@ grep -q "unknown option '--frobnicate'" "$T/err" || fail "the refusal does not n
 left=$(find "$T/home" "$T/run" -mindepth 1; ls -d "$T/config" "$T/data" 2>/dev/null)
 [ -z "$left" ] || fail "answering the command line touched the player's folders: $left"
 
+# The par-sheet tool beside the game keeps the same manners.
+PAR="$(dirname "$BIN")/tools/zuruv-valdoran-par"
+if [ -x "$PAR" ]; then
+  "$PAR" --help >"$T/out" 2>"$T/err" && grep -q "^Usage: zuruv-valdoran-par" "$T/out" ||
+    fail "zuruv-valdoran-par --help: $(cat "$T/err")"
+  "$PAR" --version >"$T/out" 2>"$T/err" && grep -q "^zuruv-valdoran-par [0-9]" "$T/out" ||
+    fail "zuruv-valdoran-par --version: $(cat "$T/err")"
+  for bad in --frobnicate "--lines" "--bet 4"; do
+    # shellcheck disable=SC2086
+    "$PAR" $bad >"$T/out" 2>"$T/err"; rc=$?
+    [ $rc -eq 2 ] && [ "$(wc -l <"$T/err")" -eq 1 ] && [ ! -s "$T/out" ] ||
+      fail "zuruv-valdoran-par $bad: status $rc, said: $(cat "$T/err" "$T/out")"
+  done
+fi
+
 # A Qt option with its value passes through to Qt and the game plays.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$T/home" \
   XDG_CONFIG_HOME="$T/config" XDG_DATA_HOME="$T/data" XDG_RUNTIME_DIR="$T/run" \
