@@ -61,6 +61,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZV_LINK_ADDRESS})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The About window opens its web page with xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "medieval five-reel slot machine played with credits")
 set(CPACK_PACKAGE_DESCRIPTION "A single-player slot machine with five reels and twenty paylines, a wild
 Shield, a Castle scatter that starts self-playing free spins with
