@@ -177,6 +177,34 @@ int main(int argc, char* argv[]) {
     autoplay.start(30);
   }
 
+  // Test hook (idle benchmark): spins at BET 1 until a Shield shows on the
+  // reels outside a free-spin run, its animation running but nothing else
+  // moving on screen; then leaves the game at rest and says so.
+  QTimer spinToShield;
+  if (qEnvironmentVariableIsSet("ZV_SPIN_UNTIL_SHIELD")) {
+    QObject::connect(&spinToShield, &QTimer::timeout, [&] {
+      zv::Form& f = valdoran.form();
+      if (loop.gate().busy() || !f.enabled()) return;
+      if (f.control("takewin").visible()) return f.control("takewin").userClick();
+      if (valdoran.freespins > 0 || f.findTimer("Timerwincounter")->enabled()) return;
+      // A Shield whose animation runs on, with no win line or Castle shown.
+      const bool shieldAnimates = f.findTimer("Timer4")->enabled() || f.findTimer("timerwild")->enabled();
+      const bool othersAnimate = f.findTimer("Timer1")->enabled() || f.findTimer("Timer2")->enabled();
+      for (int r = 1; r <= 5 && shieldAnimates && !othersAnimate; ++r) {
+        if (!zv::rules::cellOnReel(r, valdoran.spin.wildcell[r])) continue;
+        spinToShield.stop();
+        std::printf("shield-in-view\n");
+        for (const auto& t : f.timers())
+          if (t->enabled()) std::printf("running timer %s\n", t->name().c_str());
+        std::fflush(stdout);
+        return;
+      }
+      if (program.totals.bank < 400) return f.control("cmdfastmoney").userClick();
+      f.control("play", 1).userClick();
+    });
+    spinToShield.start(30);
+  }
+
   if (const QByteArray started = qgetenv("ZV_STARTED_FILE"); !started.isEmpty()) {
     QFile f(QString::fromLocal8Bit(started));
     if (f.open(QIODevice::WriteOnly)) f.write("started\n");
