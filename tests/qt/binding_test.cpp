@@ -107,6 +107,59 @@ TEST(QtBinding, ClicksReachTheModel) {
   EXPECT_EQ(w.program.totals.bank, bank + 15);
 }
 
+// Counts the paint events of the widgets it watches.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// A Shield's animation on a hidden cell at rest, frame after frame: no
+// paint, no composition, nothing left to repaint or announce. Shown, the
+// cell paints the latest frame, composed once; the same picture again, or
+// a picture on a cell that does not show, paints nothing.
+TEST(QtBinding, PicturesThatDoNotShowCostNothing) {
+  RealWindow w;
+  Control& cell = w.win.form().control("flasher(3)");
+  ASSERT_FALSE(cell.visible());
+  PaintCounter counter;
+  for (const char* name : {"flasher(3)", "Picture1"}) w.widget(name)->installEventFilter(&counter);
+  auto frame = [](int i) { return Picture{"imagelist2-" + std::string(i < 10 ? "0" : "") + std::to_string(i)}; };
+  auto settle = [&] {
+    w.loop.sleep(0);  // paints what changed, as each animation frame does
+    QApplication::processEvents();
+  };
+  settle();
+  counter.paints = 0;  // the window's first paint
+  const int composedBefore = w.windows.art().composed();
+  for (int tick = 0; tick < 24; ++tick) {
+    cell.setPicture(frame(tick % 11 + 1));
+    settle();
+  }
+  EXPECT_EQ(counter.paints, 0);
+  EXPECT_EQ(w.windows.art().composed(), composedBefore);
+  EXPECT_EQ(w.windows.pendingRepaints(), 0);
+  EXPECT_EQ(w.windows.pendingAnnouncements(), 0);
+
+  cell.setVisible(true);
+  settle();
+  EXPECT_GE(counter.paints, 1);
+  EXPECT_EQ(w.windows.art().composed(), composedBefore + 1);  // frame 2, the last one set
+  const QImage shown = w.widget("flasher(3)")->grab().toImage();
+  settle();
+  counter.paints = 0;  // grab() paints too
+  cell.setPicture(frame(2));  // what already shows
+  settle();
+  EXPECT_EQ(counter.paints, 0);
+  EXPECT_EQ(w.windows.pendingAnnouncements(), 0);
+  cell.setPicture(frame(5));  // a new frame where it shows: painted
+  settle();
+  EXPECT_GE(counter.paints, 1);
+  EXPECT_NE(w.widget("flasher(3)")->grab().toImage(), shown);
+}
+
 TEST(QtBinding, SpaceBarGoesToTheGamesKeyHandler) {
   RealWindow w;
   // Before any bet the space bar finds no button and holds the guard.

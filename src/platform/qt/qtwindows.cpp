@@ -98,6 +98,7 @@ QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
     }
   }
   pixmaps_.insert(id, pm);
+  ++composed_;
   return pm;
 }
 
@@ -147,6 +148,10 @@ class ControlWidget : public QWidget {
   }
 
   Control& control() { return c_; }
+  // A new picture in the model needs painting only where it shows and
+  // differs from the one on screen: a hidden control's picture stays in the
+  // model until the control shows, and is composed when it is first painted.
+  bool pictureNeedsPaint() const { return isVisible() && c_.picture().key != shownPicture_; }
   bool syncingFocus = false;
   bool gone = false;  // the model is going away: nothing of it may be read
 
@@ -185,7 +190,8 @@ class ControlWidget : public QWidget {
       }
       case ControlKind::PictureButton:
       case ControlKind::Button: {
-        const QPixmap face = host_.art().pixmap(c_.picture().key, r.size(), dpr);
+        shownPicture_ = c_.picture().key;
+        const QPixmap face = host_.art().pixmap(shownPicture_, r.size(), dpr);
         const QPoint shift = pressed_ ? QPoint(1, 1) : QPoint(0, 0);
         if (!face.isNull()) {
           p.drawPixmap(shift, face);
@@ -229,7 +235,8 @@ class ControlWidget : public QWidget {
       case ControlKind::Image: {
         if (c_.kind() == ControlKind::PictureBox && !c_.transparent)
           p.fillRect(r, colourOf(c_.backColour));
-        const QPixmap pm = host_.art().pixmap(c_.picture().key, r.size(), dpr);
+        shownPicture_ = c_.picture().key;
+        const QPixmap pm = host_.art().pixmap(shownPicture_, r.size(), dpr);
         if (!pm.isNull()) p.drawPixmap(0, 0, pm);
         if (c_.border) {
           p.setPen(QPen(QColor(40, 40, 40), 1));
@@ -359,6 +366,7 @@ class ControlWidget : public QWidget {
   QtWindows& host_;
   Control& c_;
   bool pressed_ = false;
+  std::string shownPicture_;  // the picture of the last paint
 };
 
 // The window's client area: background, then the line shapes beneath the
@@ -735,6 +743,10 @@ class FormWindow : public QMainWindow {
   }
 
   void changed(Control& c, QWidget* w, Prop p) {
+    // An animation running on a hidden cell, or a picture set again, costs
+    // no paint, no composition and no announcement.
+    if (p == Prop::Picture)
+      if (auto* cw = dynamic_cast<ControlWidget*>(w); cw && !cw->pictureNeedsPaint()) return;
     switch (p) {
       case Prop::Geometry:
         place(c, w);

@@ -31,11 +31,14 @@ class ArtCache {
   // The picture (with its overlays) at a size in device-independent pixels.
   QPixmap pixmap(const std::string& key, QSize size, qreal dpr);
   void clear() { pixmaps_.clear(); }
+  // How many pictures have been composed so far (tests).
+  int composed() const { return composed_; }
 
  private:
   QSvgRenderer* renderer(const std::string& key);
   std::unordered_map<std::string, std::unique_ptr<QSvgRenderer>> renderers_;
   QHash<QString, QPixmap> pixmaps_;
+  int composed_ = 0;
 };
 
 class FormWindow;
@@ -61,6 +64,9 @@ class QtWindows : public Windows {
   // rested a moment, so that a run of changes (a win counted up) is one.
   void announce(QWidget* w);
   static constexpr int kAnnounceMs = 250;
+  // Widgets waiting to be repainted, and to be announced (tests).
+  int pendingRepaints() const { return static_cast<int>(dirty_.size()); }
+  int pendingAnnouncements() const { return static_cast<int>(announced_.size()); }
 
   QWidget* widgetFor(const Control& c) const;
   QWidget* windowFor(const Form& f) const;
