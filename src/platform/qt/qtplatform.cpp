@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <type_traits>
 
 #include "platform/controls.h"
 #include "platform/qt/qtwindows.h"
@@ -328,6 +329,54 @@ void quietAlsa() {
   (void)done;
 }
 
+// The sound libraries, loaded by the first opening of the device, on the
+// thread that opens it. Linked to the program they, their codecs and their
+// audio servers (some forty libraries) would be loaded before anything
+// else, and the window would wait for them.
+struct SdlLibrary {
+  int (*InitSubSystem)(Uint32);
+  void (*QuitSubSystem)(Uint32);
+  void (*LogSetPriority)(int, SDL_LogPriority);
+  SDL_RWops* (*RWFromConstMem)(const void*, int);
+  int (*OpenAudio)(int, Uint16, int, int);
+  void (*CloseAudio)();
+  int (*AllocateChannels)(int);
+  int (*Volume)(int, int);
+  int (*HaltChannel)(int);
+  void (*FreeChunk)(Mix_Chunk*);
+  Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int);
+  int (*PlayChannelTimed)(int, Mix_Chunk*, int, int);
+};
+
+// Null when the library is missing: no sound, as without a device.
+const SdlLibrary* sdl() {
+  static const SdlLibrary* const library = []() -> const SdlLibrary* {
+    void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!mixer) return nullptr;
+    static SdlLibrary l;
+    bool all = true;
+    // SDL's own functions are found through the mixer, which depends on it.
+    auto bind = [&](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(mixer, name));
+      if (!fn) all = false;
+    };
+    bind(l.InitSubSystem, "SDL_InitSubSystem");
+    bind(l.QuitSubSystem, "SDL_QuitSubSystem");
+    bind(l.LogSetPriority, "SDL_LogSetPriority");
+    bind(l.RWFromConstMem, "SDL_RWFromConstMem");
+    bind(l.OpenAudio, "Mix_OpenAudio");
+    bind(l.CloseAudio, "Mix_CloseAudio");
+    bind(l.AllocateChannels, "Mix_AllocateChannels");
+    bind(l.Volume, "Mix_Volume");
+    bind(l.HaltChannel, "Mix_HaltChannel");
+    bind(l.FreeChunk, "Mix_FreeChunk");
+    bind(l.LoadWAV_RW, "Mix_LoadWAV_RW");
+    bind(l.PlayChannelTimed, "Mix_PlayChannelTimed");
+    return all ? &l : nullptr;  // the library stays loaded
+  }();
+  return library;
+}
+
 }  // namespace
 
 SdlSound::~SdlSound() {
@@ -348,12 +397,25 @@ void SdlSound::setMuted(bool muted) {
   if (state_ == State::Opening || state_ == State::Open) return;
   if (opener_.joinable()) opener_.join();  // an earlier opening, finished
   state_ = State::Opening;
+  // The sound libraries load and the device opens once the first frame is
+  // on screen: the window need not wait for them.
+  afterFirstFrame([this, alive = std::weak_ptr<int>(alive_)] {
+    if (alive.lock()) startOpening();
+  });
+}
+
+void SdlSound::startOpening() {
+  if (state_ != State::Opening || opener_.joinable()) return;
   opener_ = std::thread([this] {
-    quietAlsa();
-    SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_LOG_PRIORITY_CRITICAL);
-    bool open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (open && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const SdlLibrary* l = sdl();
+    bool open = l != nullptr;
+    if (open) {
+      quietAlsa();
+      l->LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_LOG_PRIORITY_CRITICAL);
+      open = l->InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
+    if (open && l->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+      l->QuitSubSystem(SDL_INIT_AUDIO);
       open = false;
     }
     std::lock_guard lock(mutex_);
@@ -361,10 +423,19 @@ void SdlSound::setMuted(bool muted) {
       state_ = State::NoDevice;
       return;
     }
-    Mix_AllocateChannels(1);
+    l->AllocateChannels(1);
     state_ = State::Open;
     applyVolume();
-    if (!wanted_) closeDevice();  // muted while it opened
+    if (!wanted_) {
+      closeDevice();  // muted while it opened
+      return;
+    }
+    // Kept while the device is open: its chunk is known by its bytes.
+    late_ = std::move(pending_);
+    pending_.clear();
+    if (!late_.empty() && std::chrono::steady_clock::now() - pendingAt_ <=
+                              std::chrono::milliseconds(kFreshMs))
+      playNow(late_);
   });
 }
 
@@ -374,41 +445,54 @@ void SdlSound::setVolume(int percent) {
   if (state_ == State::Open) applyVolume();
 }
 
-void SdlSound::applyVolume() { Mix_Volume(-1, (MIX_MAX_VOLUME * volume_ + 50) / 100); }
+void SdlSound::applyVolume() { sdl()->Volume(-1, (MIX_MAX_VOLUME * volume_ + 50) / 100); }
 
 void SdlSound::closeDevice() {
   if (state_ != State::Open) return;
-  Mix_HaltChannel(-1);
-  for (auto& [k, chunk] : chunks_) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
+  const SdlLibrary* l = sdl();  // loaded: the device is open
+  l->HaltChannel(-1);
+  for (auto& [k, chunk] : chunks_) l->FreeChunk(static_cast<Mix_Chunk*>(chunk));
   chunks_.clear();
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  l->CloseAudio();
+  l->QuitSubSystem(SDL_INIT_AUDIO);
   state_ = State::Closed;
 }
 
 void SdlSound::waitForDevice() {
   if (state_ != State::Opening) return;
+  startOpening();
   if (opener_.joinable()) opener_.join();
 }
 
 void SdlSound::play(const std::vector<uint8_t>& waveImage) {
-  // Until the device is open there is nothing to play on: no waiting.
-  if (waveImage.empty() || state_ != State::Open) return;
+  // Until the device is open there is nothing to play on: no waiting, the
+  // sound is kept for the opening in case it is the last.
+  if (waveImage.empty() || state_ == State::Closed || state_ == State::NoDevice) return;
   std::lock_guard lock(mutex_);
-  if (state_ != State::Open) return;
+  if (state_ == State::Opening) {
+    pending_ = waveImage;
+    pendingAt_ = std::chrono::steady_clock::now();
+    return;
+  }
+  if (state_ == State::Open) playNow(waveImage);
+}
+
+void SdlSound::playNow(const std::vector<uint8_t>& waveImage) {
+  const SdlLibrary* l = sdl();
   auto& slot = chunks_[waveImage.data()];
   if (!slot) {
-    SDL_RWops* rw = SDL_RWFromConstMem(waveImage.data(), static_cast<int>(waveImage.size()));
-    slot = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    SDL_RWops* rw = l->RWFromConstMem(waveImage.data(), static_cast<int>(waveImage.size()));
+    slot = rw ? l->LoadWAV_RW(rw, 1) : nullptr;
     if (!slot) return;
   }
-  Mix_HaltChannel(0);
-  Mix_PlayChannel(0, static_cast<Mix_Chunk*>(slot), 0);
+  l->HaltChannel(0);
+  l->PlayChannelTimed(0, static_cast<Mix_Chunk*>(slot), 0, -1);
 }
 
 void SdlSound::stop() {
   std::lock_guard lock(mutex_);
-  if (state_ == State::Open) Mix_HaltChannel(0);
+  pending_.clear();
+  if (state_ == State::Open) sdl()->HaltChannel(0);
 }
 
 }  // namespace zv::qt

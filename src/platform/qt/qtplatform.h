@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPointer>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -108,9 +109,11 @@ class QtShell : public Shell {
 
 // SDL2_mixer on one channel: a new sound cuts the old one off. Nothing is
 // opened until the game unmutes it; the device is then opened in the
-// background, and sounds asked for before it is open are dropped, so that
-// no sound ever waits for it. Without a device every sound is silence, and
-// the sound libraries say nothing about it on the terminal.
+// background, once the first frame is on screen, and no sound ever waits
+// for it: of the sounds asked for before it is open only the last one
+// plays, if it is still fresh when the device opens (the start-up sound),
+// the others are dropped. Without a device every sound is silence, and the
+// sound libraries say nothing about it on the terminal.
 class SdlSound : public SoundOutput {
  public:
   SdlSound() = default;
@@ -124,10 +127,15 @@ class SdlSound : public SoundOutput {
 
   enum class State { Closed, Opening, Open, NoDevice };
   State state() const { return state_; }
-  // Waits for an opening in progress (tests).
+  // Waits for an opening in progress, starting it now if it waits for the
+  // first frame (tests).
   void waitForDevice();
+  // How old a sound asked for while the device opens may be and still play.
+  static constexpr int kFreshMs = 500;
 
  private:
+  void startOpening();
+  void playNow(const std::vector<uint8_t>& waveImage);  // with mutex_ held, the device open
   void closeDevice();  // with mutex_ held
   void applyVolume();  // with the device open
   std::mutex mutex_;
@@ -136,6 +144,10 @@ class SdlSound : public SoundOutput {
   std::atomic<bool> wanted_{false};
   std::atomic<int> volume_{100};
   std::unordered_map<const uint8_t*, void*> chunks_;
+  std::vector<uint8_t> pending_;  // the last sound asked for while opening
+  std::vector<uint8_t> late_;     // that sound, played once the device opened
+  std::chrono::steady_clock::time_point pendingAt_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // for the deferred opening
 };
 
 }  // namespace zv::qt

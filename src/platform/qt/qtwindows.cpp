@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 // The art, fonts and recordings live in a static library's resources, which
 // the linker would drop unless something refers to them.
@@ -100,6 +101,44 @@ QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
   pixmaps_.insert(id, pm);
   ++composed_;
   return pm;
+}
+
+// ---------------------------------------------------------------------------
+// The first frame
+
+namespace {
+
+struct FirstFrame {
+  bool awaited = false;  // windows are being set up and none has painted
+  std::vector<std::function<void()>> after;
+};
+
+FirstFrame& firstFrame() {
+  static FirstFrame f;
+  return f;
+}
+
+void firstFrameShown() {
+  FirstFrame& f = firstFrame();
+  if (!f.awaited) return;
+  f.awaited = false;
+  for (auto& action : std::exchange(f.after, {})) action();
+}
+
+// Windows are coming: what waits for the first frame waits from now on.
+void expectFirstFrame() {
+  static bool once = false;
+  if (once) return;
+  once = true;
+  firstFrame().awaited = true;
+  QTimer::singleShot(1000, qApp, [] { firstFrameShown(); });
+}
+
+}  // namespace
+
+void afterFirstFrame(std::function<void()> action) {
+  if (!firstFrame().awaited) return action();
+  firstFrame().after.push_back(std::move(action));
 }
 
 // ---------------------------------------------------------------------------
@@ -586,8 +625,12 @@ class FormWindow : public QMainWindow {
     }
     if (form.menus().empty()) menuBar()->hide();
     if (!form.icon.empty()) {
-      const QPixmap icon = host.art().pixmap(form.icon.key, QSize(64, 64), 1.0);
-      if (!icon.isNull()) setWindowIcon(QIcon(icon));
+      // The icon is no part of the first frame.
+      afterFirstFrame([this, self = QPointer<QWidget>(this), key = form.icon.key] {
+        if (!self) return;
+        const QPixmap icon = host_.art().pixmap(key, QSize(64, 64), 1.0);
+        if (!icon.isNull()) setWindowIcon(QIcon(icon));
+      });
     }
     setWindowTitle(qs(form.caption()));
     for (const auto& c : form.controls()) build(*c);
@@ -903,6 +946,7 @@ class KeyRouter : public QObject {
 
 QtWindows::QtWindows() {
   ensureResources();
+  expectFirstFrame();
   static const bool accessible = [] {
     QAccessible::installFactory(controlAccessibleFactory);
     return true;
@@ -932,6 +976,8 @@ void QtWindows::attach(Form& form) {
   }
   windows_.push_back(w);
   w->client()->firstPaint = [this, &form] {
+    // What waits for the first frame runs once this one is on screen.
+    QTimer::singleShot(0, qApp, [] { firstFrameShown(); });
     if (onFirstPaint) onFirstPaint(form);
   };
   if (form.visible()) w->show();

@@ -86,6 +86,12 @@ class QtWindows : public Windows {
   QTimer announceTimer_;
 };
 
+// Runs action once the program's first window has painted its first frame,
+// just after it is on screen (at once if that is behind us or no window is
+// coming; at the latest a second after the windows were set up), so that
+// what the first frame does not need does not hold it up.
+void afterFirstFrame(std::function<void()> action);
+
 // Makes the built-in art, fonts and recordings reachable under ":/".
 void ensureResources();
 // Registers the bundled fonts; returns how many were added.
