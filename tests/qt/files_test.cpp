@@ -161,6 +161,7 @@ TEST(SdlSound, MutedOpensNoDeviceAndUnmutedOpensOneInTheBackground) {
   sound.waitForDevice();
   ASSERT_EQ(sound.state(), SdlSound::State::Open);
   EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_EQ(Mix_Playing(0), 1);  // the sound asked for while it opened, fresh: it plays
   bank.playsound(Snd::sndwinhuge);
   bank.playsound(Snd::sndclick);  // cuts the first off
   EXPECT_EQ(Mix_Playing(0), 1);
