@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -60,18 +61,48 @@ void drawRaised(QPainter& p, const QRect& r, const QColor& face) {
 // ---------------------------------------------------------------------------
 // Art
 
-QSvgRenderer* ArtCache::renderer(const std::string& key) {
-  auto it = renderers_.find(key);
-  if (it != renderers_.end()) return it->second.get();
+ArtCache::~ArtCache() {
+  for (auto& [key, reading] : reading_)
+    if (reading.valid()) reading.wait();
+}
+
+std::unique_ptr<QSvgRenderer> ArtCache::read(const std::string& key, QThread* owner) {
   const QString path = QStringLiteral(":/art/") + qs(key) + QStringLiteral(".svg");
-  if (!QFile::exists(path)) {
-    renderers_[key] = nullptr;  // a missing picture is an empty one
-    return nullptr;
-  }
+  if (!QFile::exists(path)) return nullptr;  // a missing picture is an empty one
   auto r = std::make_unique<QSvgRenderer>(path);
-  QSvgRenderer* raw = r->isValid() ? r.get() : nullptr;
-  renderers_[key] = raw ? std::move(r) : nullptr;
-  return raw;
+  if (!r->isValid()) return nullptr;
+  r->moveToThread(owner);
+  return r;
+}
+
+void ArtCache::prefetch(const std::string& key) {
+  QThread* owner = QThread::currentThread();
+  size_t start = 0;
+  while (start <= key.size()) {
+    size_t plus = key.find('+', start);
+    if (plus == std::string::npos) plus = key.size();
+    std::string part = key.substr(start, plus - start);
+    if (!part.empty() && !renderers_.count(part) && !reading_.count(part))
+      reading_[part] = std::async(std::launch::async, [part, owner] {
+        // Both readings, for a picture this large is drawn in halves.
+        Art a{part, read(part, owner), nullptr};
+        if (a.main) a.spare = read(part, owner);
+        return a;
+      });
+    start = plus + 1;
+  }
+}
+
+ArtCache::Art& ArtCache::art(const std::string& key) {
+  auto it = renderers_.find(key);
+  if (it != renderers_.end()) return it->second;
+  auto reading = reading_.find(key);
+  if (reading != reading_.end()) {
+    Art a = reading->second.get();
+    reading_.erase(reading);
+    return renderers_[key] = std::move(a);
+  }
+  return renderers_[key] = Art{key, read(key, QThread::currentThread()), nullptr};
 }
 
 QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
@@ -81,23 +112,51 @@ QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
                      QString::number(dpr);
   auto it = pixmaps_.find(id);
   if (it != pixmaps_.end()) return *it;
-  QPixmap pm(QSize(std::lround(size.width() * dpr), std::lround(size.height() * dpr)));
-  pm.setDevicePixelRatio(dpr);
-  pm.fill(Qt::transparent);
-  {
-    QPainter p(&pm);
+  // "a+b": b is laid over a.
+  std::vector<Art*> layers;
+  QThread* owner = QThread::currentThread();
+  size_t start = 0;
+  while (start <= key.size()) {
+    size_t plus = key.find('+', start);
+    if (plus == std::string::npos) plus = key.size();
+    Art& a = art(key.substr(start, plus - start));
+    if (a.main) layers.push_back(&a);
+    start = plus + 1;
+  }
+  const QSize device(std::lround(size.width() * dpr), std::lround(size.height() * dpr));
+  QImage image(device, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  // The rows from..to, drawn through an image of their own over the same
+  // pixels, with the main or the spare reading of each layer.
+  auto drawRows = [&](int from, int to, bool spare) {
+    QImage rows(image.bits() + static_cast<qsizetype>(from) * image.bytesPerLine(),
+                device.width(), to - from, image.bytesPerLine(), image.format());
+    rows.setDevicePixelRatio(dpr);
+    QPainter p(&rows);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // "a+b": b is laid over a.
-    size_t start = 0;
-    while (start <= key.size()) {
-      size_t plus = key.find('+', start);
-      if (plus == std::string::npos) plus = key.size();
-      if (QSvgRenderer* r = renderer(key.substr(start, plus - start)))
-        r->render(&p, QRectF(0, 0, size.width(), size.height()));
-      start = plus + 1;
+    p.translate(0, -from / dpr);
+    for (Art* a : layers) {
+      if (spare && !a->spare) a->spare = read(a->key, owner);
+      (spare ? a->spare : a->main)->render(&p, QRectF(0, 0, size.width(), size.height()));
+    }
+  };
+  if (!layers.empty()) {
+    if (static_cast<qint64>(device.width()) * device.height() >= kSplitPixels &&
+        device.height() >= 2) {
+      const int half = device.height() / 2;
+      auto lower = std::async(std::launch::async, drawRows, half, device.height(), true);
+      drawRows(0, half, false);
+      lower.get();
+      // The second readings are let go: a picture is drawn again only at
+      // another size.
+      for (Art* a : layers) a->spare.reset();
+    } else {
+      drawRows(0, device.height(), false);
     }
   }
+  image.setDevicePixelRatio(dpr);
+  QPixmap pm = QPixmap::fromImage(std::move(image));
   pixmaps_.insert(id, pm);
   ++composed_;
   return pm;
@@ -610,6 +669,8 @@ class FormWindow : public QMainWindow {
                             Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
+    // The background's art is read meanwhile, for the first frame.
+    if (!form.background.empty()) host.art().prefetch(form.background.key);
     client_ = new ClientArea(host, form, this);
     setCentralWidget(client_);
     for (const MenuItem& m : form.menus()) {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <future>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -22,21 +23,43 @@
 
 class QMainWindow;
 class QSvgRenderer;
+class QThread;
 
 namespace zv::qt {
 
-// SVG art rendered once per size and cached.
+// SVG art rendered once per size and cached. A large picture is drawn in
+// two halves at once, one of them on another thread.
 class ArtCache {
  public:
+  ArtCache() = default;
+  ~ArtCache();
+  ArtCache(const ArtCache&) = delete;
+  ArtCache& operator=(const ArtCache&) = delete;
+
   // The picture (with its overlays) at a size in device-independent pixels.
   QPixmap pixmap(const std::string& key, QSize size, qreal dpr);
   void clear() { pixmaps_.clear(); }
+  // Starts reading a picture's art on another thread, so that its first
+  // drawing finds it read.
+  void prefetch(const std::string& key);
+  // From this many device pixels on, a picture is drawn in two halves.
+  static constexpr int kSplitPixels = 120000;
   // How many pictures have been composed so far (tests).
   int composed() const { return composed_; }
 
  private:
-  QSvgRenderer* renderer(const std::string& key);
-  std::unordered_map<std::string, std::unique_ptr<QSvgRenderer>> renderers_;
+  // The art of one picture; a second reading of it draws the other half of
+  // a large picture, on the other thread.
+  struct Art {
+    std::string key;
+    std::unique_ptr<QSvgRenderer> main, spare;
+  };
+  Art& art(const std::string& key);
+  // One reading of a picture's art (none for a missing or broken picture),
+  // on whichever thread, for the thread owner.
+  static std::unique_ptr<QSvgRenderer> read(const std::string& key, QThread* owner);
+  std::unordered_map<std::string, Art> renderers_;
+  std::unordered_map<std::string, std::future<Art>> reading_;
   QHash<QString, QPixmap> pixmaps_;
   int composed_ = 0;
 };
