@@ -71,4 +71,4 @@ PID=
 
 echo "platform: $QT_QPA_PLATFORM, ${SECS} s at rest"
 echo "idle CPU after start-up: $a % of one core"
-echo "idle CPU with a Shield in view: $b % of one core"
+echo "idle CPU with a Shield in view: $b % of one core ($(sed -n 's/^running timer //p' "$DIR/out-b" | tr '\n' ' ')running)"

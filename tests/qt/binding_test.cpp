@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSvgRenderer>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QMainWindow>
 #include <QSet>
@@ -298,6 +300,54 @@ TEST(RunningCopy, ASecondStartCallsTheRunningCopy) {
   // A copy that crashed left its socket behind; the next one takes the name over.
   RunningCopyListener next;
   EXPECT_TRUE(next.listen(lock, [] {}));
+}
+
+// Art read ahead and drawn in two halves at once reads as the same picture
+// drawn whole: no seam, no half out of place, every layer in both halves.
+TEST(BuiltInArt, PicturesDrawnInHalvesMatchThePictureDrawnWhole) {
+  ensureResources();
+  struct Case {
+    std::string key;
+    QSize size;
+    qreal dpr;
+  };
+  const Case cases[] = {
+      {"background", {643, 441}, 1.0},
+      {"background", {965, 662}, 1.5},
+      {"reel3", {100, 2900}, 1.0},
+      {"imagelist2-01+imagelist2-20", {400, 400}, 1.0},  // a picture with its overlay
+  };
+  for (const Case& c : cases) {
+    ASSERT_GE(c.size.width() * c.size.height() * c.dpr * c.dpr, ArtCache::kSplitPixels) << c.key;
+    ArtCache cache;
+    cache.prefetch(c.key);
+    const QImage halves = cache.pixmap(c.key, c.size, c.dpr).toImage().convertToFormat(
+        QImage::Format_ARGB32_Premultiplied);
+    QImage whole(c.size * c.dpr, QImage::Format_ARGB32_Premultiplied);
+    whole.setDevicePixelRatio(c.dpr);
+    whole.fill(Qt::transparent);
+    {
+      QPainter p(&whole);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
+      for (const QString& layer : QString::fromStdString(c.key).split(QLatin1Char('+'))) {
+        QSvgRenderer r(QStringLiteral(":/art/") + layer + QStringLiteral(".svg"));
+        ASSERT_TRUE(r.isValid()) << c.key;
+        r.render(&p, QRectF(QPointF(0, 0), QSizeF(c.size)));
+      }
+    }
+    ASSERT_EQ(halves.size(), whole.size()) << c.key;
+    int worst = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+      const QRgb* a = reinterpret_cast<const QRgb*>(halves.constScanLine(y));
+      const QRgb* b = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+      for (int x = 0; x < whole.width(); ++x)
+        for (int shift : {0, 8, 16, 24})
+          worst = std::max(worst, std::abs(int((a[x] >> shift) & 0xFF) - int((b[x] >> shift) & 0xFF)));
+    }
+    // Anti-aliased edges may differ by a shade; a misplaced half by far more.
+    EXPECT_LE(worst, 24) << c.key;
+  }
 }
 
 TEST(BuiltInArt, PayTableStatesTheReturnOfEachLevel) {

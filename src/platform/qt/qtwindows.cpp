@@ -84,9 +84,13 @@ void ArtCache::prefetch(const std::string& key) {
     std::string part = key.substr(start, plus - start);
     if (!part.empty() && !renderers_.count(part) && !reading_.count(part))
       reading_[part] = std::async(std::launch::async, [part, owner] {
-        // Both readings, for a picture this large is drawn in halves.
-        Art a{part, read(part, owner), nullptr};
-        if (a.main) a.spare = read(part, owner);
+        // Both readings: it is drawn in halves. Art with text is drawn whole,
+        // as the font engine would not place a line cut by the seam alike
+        // in both halves.
+        Art a{read(part, owner), nullptr};
+        QFile svg(QStringLiteral(":/art/") + qs(part) + QStringLiteral(".svg"));
+        if (a.main && svg.open(QIODevice::ReadOnly) && !svg.readAll().contains("<text"))
+          a.spare = read(part, owner);
         return a;
       });
     start = plus + 1;
@@ -102,7 +106,7 @@ ArtCache::Art& ArtCache::art(const std::string& key) {
     reading_.erase(reading);
     return renderers_[key] = std::move(a);
   }
-  return renderers_[key] = Art{key, read(key, QThread::currentThread()), nullptr};
+  return renderers_[key] = Art{read(key, QThread::currentThread()), nullptr};
 }
 
 QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
@@ -114,7 +118,6 @@ QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
   if (it != pixmaps_.end()) return *it;
   // "a+b": b is laid over a.
   std::vector<Art*> layers;
-  QThread* owner = QThread::currentThread();
   size_t start = 0;
   while (start <= key.size()) {
     size_t plus = key.find('+', start);
@@ -126,27 +129,35 @@ QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
   const QSize device(std::lround(size.width() * dpr), std::lround(size.height() * dpr));
   QImage image(device, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
-  // The rows from..to, drawn through an image of their own over the same
-  // pixels, with the main or the spare reading of each layer.
-  auto drawRows = [&](int from, int to, bool spare) {
+  // The rows from line `top` (in device-independent pixels) down to device
+  // row `to`, drawn through an image of their own over the same pixels,
+  // with the main or the spare reading of each layer.
+  auto drawRows = [&](int top, int to, bool spare) {
+    const int from = static_cast<int>(std::lround(top * dpr));
     QImage rows(image.bits() + static_cast<qsizetype>(from) * image.bytesPerLine(),
                 device.width(), to - from, image.bytesPerLine(), image.format());
     rows.setDevicePixelRatio(dpr);
     QPainter p(&rows);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.translate(0, -from / dpr);
-    for (Art* a : layers) {
-      if (spare && !a->spare) a->spare = read(a->key, owner);
+    p.translate(0, -top);
+    for (Art* a : layers)
       (spare ? a->spare : a->main)->render(&p, QRectF(0, 0, size.width(), size.height()));
-    }
   };
+  // Art read ahead for the first frame (the background) is drawn in two
+  // halves at once, the lower one with the second reading on another
+  // thread. The halves meet on a whole line that falls on a whole device
+  // row, so that each draws its rows as the whole picture would.
+  int half = 0;
+  const bool twoReadings = !layers.empty() && std::all_of(layers.begin(), layers.end(),
+                                                          [](const Art* a) { return !!a->spare; });
+  if (twoReadings && static_cast<qint64>(device.width()) * device.height() >= kSplitPixels)
+    for (int top = size.height() / 2; top > size.height() / 4 && !half; --top)
+      if (std::abs(top * dpr - std::round(top * dpr)) < 1e-6) half = top;
   if (!layers.empty()) {
-    if (static_cast<qint64>(device.width()) * device.height() >= kSplitPixels &&
-        device.height() >= 2) {
-      const int half = device.height() / 2;
+    if (half > 0) {
       auto lower = std::async(std::launch::async, drawRows, half, device.height(), true);
-      drawRows(0, half, false);
+      drawRows(0, static_cast<int>(std::lround(half * dpr)), false);
       lower.get();
       // The second readings are let go: a picture is drawn again only at
       // another size.

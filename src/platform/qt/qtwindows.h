@@ -27,8 +27,7 @@ class QThread;
 
 namespace zv::qt {
 
-// SVG art rendered once per size and cached. A large picture is drawn in
-// two halves at once, one of them on another thread.
+// SVG art rendered once per size and cached.
 class ArtCache {
  public:
   ArtCache() = default;
@@ -39,19 +38,19 @@ class ArtCache {
   // The picture (with its overlays) at a size in device-independent pixels.
   QPixmap pixmap(const std::string& key, QSize size, qreal dpr);
   void clear() { pixmaps_.clear(); }
-  // Starts reading a picture's art on another thread, so that its first
-  // drawing finds it read.
+  // Starts reading a picture's art on another thread, twice, so that its
+  // first drawing finds it read and, when it is large, draws it in two
+  // halves at once (the window's background for the first frame).
   void prefetch(const std::string& key);
-  // From this many device pixels on, a picture is drawn in two halves.
+  // From this many device pixels on, such a picture is drawn in halves.
   static constexpr int kSplitPixels = 120000;
   // How many pictures have been composed so far (tests).
   int composed() const { return composed_; }
 
  private:
-  // The art of one picture; a second reading of it draws the other half of
-  // a large picture, on the other thread.
+  // The art of one picture; a second reading, while there is one, draws
+  // the lower half of a large picture on another thread.
   struct Art {
-    std::string key;
     std::unique_ptr<QSvgRenderer> main, spare;
   };
   Art& art(const std::string& key);
