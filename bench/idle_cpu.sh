@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the real game costs at rest: its CPU time (user + system, from
 # /proc/PID/stat) over SECONDS of wall time, as a percentage of one core,
 # (a) once it has started and (b) after spins that left a Shield in view.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: the least a Qt Widgets program
 // does to bring a window on screen, a main window with one label. On its
 // first paint it prints the moment and its peak memory, as the game does
