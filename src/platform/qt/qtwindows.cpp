@@ -129,13 +129,15 @@ QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
   const QSize device(std::lround(size.width() * dpr), std::lround(size.height() * dpr));
   QImage image(device, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
+  uchar* const bits = image.bits();  // taken here: bits() may detach, never on two threads
+  const qsizetype stride = image.bytesPerLine();
   // The rows from line `top` (in device-independent pixels) down to device
   // row `to`, drawn through an image of their own over the same pixels,
   // with the main or the spare reading of each layer.
   auto drawRows = [&](int top, int to, bool spare) {
     const int from = static_cast<int>(std::lround(top * dpr));
-    QImage rows(image.bits() + static_cast<qsizetype>(from) * image.bytesPerLine(),
-                device.width(), to - from, image.bytesPerLine(), image.format());
+    QImage rows(bits + static_cast<qsizetype>(from) * stride, device.width(), to - from, stride,
+                QImage::Format_ARGB32_Premultiplied);
     rows.setDevicePixelRatio(dpr);
     QPainter p(&rows);
     p.setRenderHint(QPainter::Antialiasing);
