@@ -40,6 +40,10 @@ grep -q "<project_license>GPL-3.0-or-later</project_license>" \
   "$ROOT"/usr/share/metainfo/*.metainfo.xml || fail "the metainfo does not state the licence"
 [ -f "$ROOT/usr/share/doc/zuruv-valdoran/copyright" ] || fail "no copyright file"
 
+# The sound library, loaded only once the window shows, is a dependency.
+dpkg-deb -f "$DEB" Depends | grep -q "libsdl2-mixer-2.0-0" ||
+  fail "the package does not depend on the sound library the game loads"
+
 # Every program answers --version and has its manual page.
 for prog in zuruv-valdoran zuruv-valdoran-par; do
   bin="$ROOT/usr/games/$prog"

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdio>
 #include <cstdlib>
 
@@ -175,6 +176,44 @@ TEST(SdlSound, MutedOpensNoDeviceAndUnmutedOpensOneInTheBackground) {
   sound.setMuted(false);
   sound.setMuted(true);  // muted while it opens: closed once it has
   sound.waitForDevice();
+  EXPECT_EQ(sound.state(), SdlSound::State::Closed);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+// At rest the device is let go, so no audio thread keeps waking; the next
+// sound opens it again and is heard.
+TEST(SdlSound, ASilentDeviceRestsAndTheNextSoundWakesIt) {
+  SdlSound sound;
+  sound.setRestAfter(100);
+  QtResources resources;
+  SoundBank bank(resources, sound);
+  bank.loadsounds();
+  sound.setMuted(false);
+  sound.waitForDevice();
+  ASSERT_EQ(sound.state(), SdlSound::State::Open);
+
+  // While a sound plays the device stays open, and it rests once it ends.
+  bank.playsound(Snd::sndwinhuge);
+  QTest::qWait(300);
+  ASSERT_EQ(Mix_Playing(0), 1) << "the test needs a sound longer than 300 ms";
+  EXPECT_EQ(sound.state(), SdlSound::State::Open);
+  bank.stopsound();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return sound.state() == SdlSound::State::Resting; }, 5000));
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+
+  QElapsedTimer t;
+  t.start();
+  bank.playsound(Snd::sndclick);  // the game never waits for the device
+  EXPECT_LT(t.elapsed(), 200);
+  sound.waitForDevice();
+  ASSERT_EQ(sound.state(), SdlSound::State::Open);
+  EXPECT_EQ(Mix_Playing(0), 1);  // the sound that woke it is heard
+
+  // Muted while resting: nothing opens until the sound is wanted again.
+  bank.stopsound();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return sound.state() == SdlSound::State::Resting; }, 5000));
+  sound.setMuted(true);
+  bank.playsound(Snd::sndclick);
   EXPECT_EQ(sound.state(), SdlSound::State::Closed);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }

@@ -346,6 +346,7 @@ struct SdlLibrary {
   void (*FreeChunk)(Mix_Chunk*);
   Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int);
   int (*PlayChannelTimed)(int, Mix_Chunk*, int, int);
+  int (*Playing)(int);
 };
 
 // Null when the library is missing: no sound, as without a device.
@@ -372,6 +373,7 @@ const SdlLibrary* sdl() {
     bind(l.FreeChunk, "Mix_FreeChunk");
     bind(l.LoadWAV_RW, "Mix_LoadWAV_RW");
     bind(l.PlayChannelTimed, "Mix_PlayChannelTimed");
+    bind(l.Playing, "Mix_Playing");
     return all ? &l : nullptr;  // the library stays loaded
   }();
   return library;
@@ -379,7 +381,13 @@ const SdlLibrary* sdl() {
 
 }  // namespace
 
+SdlSound::SdlSound() {
+  restTimer_.setSingleShot(true);
+  QObject::connect(&restTimer_, &QTimer::timeout, [this] { restIfSilent(); });
+}
+
 SdlSound::~SdlSound() {
+  restTimer_.stop();
   wanted_ = false;
   if (opener_.joinable()) opener_.join();
   std::lock_guard lock(mutex_);
@@ -392,9 +400,10 @@ void SdlSound::setMuted(bool muted) {
     // An opening in progress closes the device itself when it is done.
     std::lock_guard lock(mutex_);
     if (state_ == State::Open) closeDevice();
+    if (state_ == State::Resting) state_ = State::Closed;
     return;
   }
-  if (state_ == State::Opening || state_ == State::Open) return;
+  if (state_ == State::Opening || state_ == State::Open || state_ == State::Resting) return;
   if (opener_.joinable()) opener_.join();  // an earlier opening, finished
   state_ = State::Opening;
   // The sound libraries load and the device opens once the first frame is
@@ -436,6 +445,7 @@ void SdlSound::startOpening() {
     if (!late_.empty() && std::chrono::steady_clock::now() - pendingAt_ <=
                               std::chrono::milliseconds(kFreshMs))
       playNow(late_);
+    armRest();  // an opening with nothing (fresh) to play rests too
   });
 }
 
@@ -468,7 +478,17 @@ void SdlSound::play(const std::vector<uint8_t>& waveImage) {
   // Until the device is open there is nothing to play on: no waiting, the
   // sound is kept for the opening in case it is the last.
   if (waveImage.empty() || state_ == State::Closed || state_ == State::NoDevice) return;
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  if (state_ == State::Resting) {
+    // Woken by a sound: the device opens again beside the game.
+    pending_ = waveImage;
+    pendingAt_ = std::chrono::steady_clock::now();
+    state_ = State::Opening;
+    lock.unlock();
+    if (opener_.joinable()) opener_.join();  // the last opening, long done
+    startOpening();
+    return;
+  }
   if (state_ == State::Opening) {
     pending_ = waveImage;
     pendingAt_ = std::chrono::steady_clock::now();
@@ -487,6 +507,25 @@ void SdlSound::playNow(const std::vector<uint8_t>& waveImage) {
   }
   l->HaltChannel(0);
   l->PlayChannelTimed(0, static_cast<Mix_Chunk*>(slot), 0, -1);
+  armRest();
+}
+
+void SdlSound::armRest() {
+  // The timer belongs to the program's thread; an opening thread's sound
+  // arms it from there.
+  QMetaObject::invokeMethod(
+      &restTimer_, [this] { restTimer_.start(restMs_.load()); }, Qt::QueuedConnection);
+}
+
+void SdlSound::restIfSilent() {
+  std::lock_guard lock(mutex_);
+  if (state_ != State::Open) return;
+  if (sdl()->Playing(0) != 0) {
+    restTimer_.start(restMs_.load());  // still sounding: look again later
+    return;
+  }
+  closeDevice();
+  state_ = State::Resting;
 }
 
 void SdlSound::stop() {

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -116,7 +117,7 @@ class QtShell : public Shell {
 // sound libraries say nothing about it on the terminal.
 class SdlSound : public SoundOutput {
  public:
-  SdlSound() = default;
+  SdlSound();
   ~SdlSound() override;
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
@@ -125,19 +126,27 @@ class SdlSound : public SoundOutput {
   void setMuted(bool muted) override;
   void setVolume(int percent) override;
 
-  enum class State { Closed, Opening, Open, NoDevice };
+  // Resting: the device was open and has been let go in a silence; the next
+  // sound opens it again.
+  enum class State { Closed, Opening, Open, Resting, NoDevice };
   State state() const { return state_; }
   // Waits for an opening in progress, starting it now if it waits for the
   // first frame (tests).
   void waitForDevice();
   // How old a sound asked for while the device opens may be and still play.
   static constexpr int kFreshMs = 500;
+  // A device kept open in silence keeps its audio thread waking dozens of
+  // times a second: after this long without a sound it is let go.
+  static constexpr int kRestMs = 3000;
+  void setRestAfter(int ms) { restMs_ = ms; }
 
  private:
   void startOpening();
   void playNow(const std::vector<uint8_t>& waveImage);  // with mutex_ held, the device open
   void closeDevice();  // with mutex_ held
   void applyVolume();  // with the device open
+  void armRest();      // from any thread
+  void restIfSilent();
   std::mutex mutex_;
   std::thread opener_;
   std::atomic<State> state_{State::Closed};
@@ -148,6 +157,8 @@ class SdlSound : public SoundOutput {
   std::vector<uint8_t> late_;     // that sound, played once the device opened
   std::chrono::steady_clock::time_point pendingAt_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // for the deferred opening
+  std::atomic<int> restMs_{kRestMs};
+  QTimer restTimer_;  // on the program's thread
 };
 
 }  // namespace zv::qt
