@@ -24,17 +24,28 @@ struct ToolkitOption {
   bool takesValue;
 };
 constexpr std::array kToolkitOptions{
-    ToolkitOption{"platform", true},     ToolkitOption{"platformpluginpath", true},
-    ToolkitOption{"platformtheme", true}, ToolkitOption{"plugin", true},
-    ToolkitOption{"qwindowgeometry", true}, ToolkitOption{"qwindowicon", true},
-    ToolkitOption{"qwindowtitle", true}, ToolkitOption{"geometry", true},
-    ToolkitOption{"title", true},        ToolkitOption{"display", true},
-    ToolkitOption{"name", true},         ToolkitOption{"visual", true},
-    ToolkitOption{"cmap", true},         ToolkitOption{"session", true},
-    ToolkitOption{"style", true},        ToolkitOption{"stylesheet", true},
-    ToolkitOption{"qmljsdebugger", true}, ToolkitOption{"reverse", false},
-    ToolkitOption{"widgetcount", false}, ToolkitOption{"sync", false},
-    ToolkitOption{"nograb", false},      ToolkitOption{"dograb", false},
+    ToolkitOption{"platform", true},
+    ToolkitOption{"platformpluginpath", true},
+    ToolkitOption{"platformtheme", true},
+    ToolkitOption{"plugin", true},
+    ToolkitOption{"qwindowgeometry", true},
+    ToolkitOption{"qwindowicon", true},
+    ToolkitOption{"qwindowtitle", true},
+    ToolkitOption{"geometry", true},
+    ToolkitOption{"title", true},
+    ToolkitOption{"display", true},
+    ToolkitOption{"name", true},
+    ToolkitOption{"visual", true},
+    ToolkitOption{"cmap", true},
+    ToolkitOption{"session", true},
+    ToolkitOption{"style", true},
+    ToolkitOption{"stylesheet", true},
+    ToolkitOption{"qmljsdebugger", true},
+    ToolkitOption{"reverse", false},
+    ToolkitOption{"widgetcount", false},
+    ToolkitOption{"sync", false},
+    ToolkitOption{"nograb", false},
+    ToolkitOption{"dograb", false},
     ToolkitOption{"testability", false},
 };
 
@@ -94,7 +105,8 @@ std::string versionText(const std::string& program) {
   return program + " " + ZV_VERSION +
          "\n"
          "Copyright (C) 2026 The Zuruv Valdoran developers\n"
-         "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+         "License GPL-3.0-or-later: GNU GPL version 3 or later "
+         "<https://gnu.org/licenses/gpl.html>.\n"
          "This is free software: you are free to change and redistribute it.\n"
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }
