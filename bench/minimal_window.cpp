@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: the least a Qt Widgets program
-// does to bring a window on screen, a main window with one label. On its
-// first paint it prints the moment and its peak memory, as the game does
-// under ZV_EXIT_AFTER_FIRST_FRAME, and ends.
+// does to bring a window on screen, a main window with one label. Once its
+// first frame is painted it prints the moment and its peak memory, as the
+// game does under ZV_EXIT_AFTER_FIRST_FRAME, and ends.
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPaintEvent>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -22,15 +23,18 @@ class Label : public QLabel {
  protected:
   void paintEvent(QPaintEvent* e) override {
     QLabel::paintEvent(e);
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    std::printf("first-frame-ns %lld\n",
-                static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
-    if (QFile status(QStringLiteral("/proc/self/status")); status.open(QIODevice::ReadOnly))
-      for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) std::printf("%s\n", line.constData());
-    std::fflush(stdout);
-    std::_Exit(0);
+    // Stamped once the whole frame is painted, as the game stamps its own.
+    QTimer::singleShot(0, this, [] {
+      timespec ts{};
+      clock_gettime(CLOCK_REALTIME, &ts);
+      std::printf("first-frame-ns %lld\n",
+                  static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
+      if (QFile status(QStringLiteral("/proc/self/status")); status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+          if (line.startsWith("VmHWM:")) std::printf("%s\n", line.constData());
+      std::fflush(stdout);
+      std::_Exit(0);
+    });
   }
 };
 

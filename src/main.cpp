@@ -149,14 +149,20 @@ int main(int argc, char* argv[]) {
   const bool exitAfterFirstFrame = qEnvironmentVariableIsSet("ZV_EXIT_AFTER_FIRST_FRAME");
   windows.onFirstPaint = [&](zv::Form& form) {
     if (&form != &valdoran.form() || !exitAfterFirstFrame) return;
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    std::printf("first-frame-ns %lld\n", static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
-    if (QFile status(QStringLiteral("/proc/self/status")); status.open(QIODevice::ReadOnly))
-      for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) std::printf("%s\n", line.constData());
-    std::fflush(stdout);
-    std::_Exit(0);
+    // The window's own picture is painted first; its controls follow in the
+    // same frame. The frame is whole, and on its way to the screen, once
+    // this paint has returned.
+    QTimer::singleShot(0, &app, [] {
+      timespec ts{};
+      clock_gettime(CLOCK_REALTIME, &ts);
+      std::printf("first-frame-ns %lld\n",
+                  static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
+      if (QFile status(QStringLiteral("/proc/self/status")); status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+          if (line.startsWith("VmHWM:")) std::printf("%s\n", line.constData());
+      std::fflush(stdout);
+      std::_Exit(0);
+    });
   };
 
   valdoran.load();

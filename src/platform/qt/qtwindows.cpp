@@ -1050,9 +1050,9 @@ void QtWindows::attach(Form& form) {
   }
   windows_.push_back(w);
   w->client()->firstPaint = [this, &form] {
+    if (onFirstPaint) onFirstPaint(form);
     // What waits for the first frame runs once this one is on screen.
     QTimer::singleShot(0, qApp, [] { firstFrameShown(); });
-    if (onFirstPaint) onFirstPaint(form);
   };
   if (form.visible()) w->show();
 }
