@@ -134,6 +134,9 @@ TEST(QtBinding, PicturesThatDoNotShowCostNothing) {
     QApplication::processEvents();
   };
   settle();
+  // The whole reel strips, drawn aside after the first frame, are in.
+  w.widget("Picture1")->window()->grab();
+  settle();
   counter.paints = 0;  // the window's first paint
   const int composedBefore = w.windows.art().composed();
   for (int tick = 0; tick < 24; ++tick) {
@@ -347,6 +350,54 @@ TEST(BuiltInArt, PicturesDrawnInHalvesMatchThePictureDrawnWhole) {
     }
     // Anti-aliased edges may differ by a shade; a misplaced half by far more.
     EXPECT_LE(worst, 24) << c.key;
+  }
+}
+
+// A reel strip shows a few rows at a time: the first frame draws only those,
+// and the whole strip, drawn on another thread, matches them.
+TEST(BuiltInArt, RowsOfATallPictureAndThePictureDrawnAsideMatchItDrawnWhole) {
+  ensureResources();
+  for (const qreal dpr : {1.0, 1.5}) {
+    const QSize size(100, 2900);
+    ASSERT_TRUE(ArtCache::isTall(size, dpr));
+    QImage whole(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    whole.setDevicePixelRatio(dpr);
+    whole.fill(Qt::transparent);
+    {
+      QPainter p(&whole);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
+      QSvgRenderer r(QStringLiteral(":/art/reel2.svg"));
+      ASSERT_TRUE(r.isValid());
+      r.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    // The worst channel difference between `img` and the rows of `whole`
+    // from device row `from` on.
+    auto worstAgainstWhole = [&](const QImage& shown, int from) {
+      const QImage img = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      int worst = 0;
+      for (int y = 0; y < img.height(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(whole.constScanLine(from + y));
+        for (int x = 0; x < img.width(); ++x)
+          for (int shift : {0, 8, 16, 24})
+            worst = std::max(worst, std::abs(int((a[x] >> shift) & 0xFF) -
+                                             int((b[x] >> shift) & 0xFF)));
+      }
+      return worst;
+    };
+    ArtCache cache;
+    const QPixmap part = cache.rows("reel2", size, dpr, 1000, 1350);
+    ASSERT_EQ(part.height(), std::lround(350 * dpr)) << dpr;
+    EXPECT_LE(worstAgainstWhole(part.toImage(), std::lround(1000 * dpr)), 24) << dpr;
+    const int composed = cache.composed();
+    EXPECT_EQ(cache.rows("reel2", size, dpr, 1000, 1350).cacheKey(), part.cacheKey());
+    EXPECT_EQ(cache.composed(), composed);  // rows once drawn are kept
+
+    cache.drawAside("reel2", size, dpr);
+    const QPixmap all = cache.pixmap("reel2", size, dpr);
+    ASSERT_EQ(all.size(), whole.size()) << dpr;
+    EXPECT_LE(worstAgainstWhole(all.toImage(), 0), 24) << dpr;
   }
 }
 

@@ -109,13 +109,95 @@ ArtCache::Art& ArtCache::art(const std::string& key) {
   return renderers_[key] = Art{read(key, QThread::currentThread()), nullptr};
 }
 
-QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
-  if (key.empty() || size.isEmpty()) return {};
-  const QString id = qs(key) + QLatin1Char('@') + QString::number(size.width()) +
-                     QLatin1Char('x') + QString::number(size.height()) + QLatin1Char('@') +
-                     QString::number(dpr);
+namespace {
+
+QString pictureId(const std::string& key, QSize size, qreal dpr) {
+  return qs(key) + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') +
+         QString::number(size.height()) + QLatin1Char('@') + QString::number(dpr);
+}
+
+// The layers of "a+b" (b laid over a).
+std::vector<std::string> layersOf(const std::string& key) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= key.size()) {
+    size_t plus = key.find('+', start);
+    if (plus == std::string::npos) plus = key.size();
+    parts.push_back(key.substr(start, plus - start));
+    start = plus + 1;
+  }
+  return parts;
+}
+
+// Rows top..bottom (device-independent) of a picture `size` large, drawn
+// from its layers into an image of those rows alone.
+QImage drawRowsOf(const std::vector<QSvgRenderer*>& layers, QSize size, qreal dpr, int top,
+                  int bottom) {
+  const int from = static_cast<int>(std::lround(top * dpr));
+  const int to = static_cast<int>(std::lround(bottom * dpr));
+  QImage image(static_cast<int>(std::lround(size.width() * dpr)), to - from,
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  image.setDevicePixelRatio(dpr);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.translate(0, -top);
+  for (QSvgRenderer* r : layers) r->render(&p, QRectF(0, 0, size.width(), size.height()));
+  return image;
+}
+
+}  // namespace
+
+QPixmap ArtCache::rows(const std::string& key, QSize size, qreal dpr, int top, int bottom) {
+  top = std::clamp(top, 0, size.height());
+  bottom = std::clamp(bottom, top, size.height());
+  if (key.empty() || size.isEmpty() || bottom == top) return {};
+  const QString id = pictureId(key, size, dpr) + QLatin1Char('#') + QString::number(top) +
+                     QLatin1Char('-') + QString::number(bottom);
   auto it = pixmaps_.find(id);
   if (it != pixmaps_.end()) return *it;
+  std::vector<QSvgRenderer*> layers;
+  for (const std::string& part : layersOf(key))
+    if (Art& a = art(part); a.main) layers.push_back(a.main.get());
+  QPixmap pm;
+  if (!layers.empty()) pm = QPixmap::fromImage(drawRowsOf(layers, size, dpr, top, bottom));
+  pixmaps_.insert(id, pm);
+  ++composed_;
+  return pm;
+}
+
+void ArtCache::drawAside(const std::string& key, QSize size, qreal dpr) {
+  const QString id = pictureId(key, size, dpr);
+  if (key.empty() || size.isEmpty() || pixmaps_.contains(id) || drawing_.count(id.toStdString()))
+    return;
+  drawing_[id.toStdString()] = std::async(std::launch::async, [key, size, dpr] {
+    // Readings of its own, on this thread, let go with it.
+    std::vector<std::unique_ptr<QSvgRenderer>> own;
+    std::vector<QSvgRenderer*> layers;
+    for (const std::string& part : layersOf(key))
+      if (auto r = read(part, QThread::currentThread())) {
+        layers.push_back(r.get());
+        own.push_back(std::move(r));
+      }
+    return layers.empty() ? QImage() : drawRowsOf(layers, size, dpr, 0, size.height());
+  });
+}
+
+QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
+  if (key.empty() || size.isEmpty()) return {};
+  const QString id = pictureId(key, size, dpr);
+  auto it = pixmaps_.find(id);
+  if (it != pixmaps_.end()) return *it;
+  if (auto drawing = drawing_.find(id.toStdString()); drawing != drawing_.end()) {
+    // Drawn on another thread: taken from there, once it is done.
+    QImage image = drawing->second.get();
+    drawing_.erase(drawing);
+    QPixmap pm = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
+    pixmaps_.insert(id, pm);
+    ++composed_;
+    return pm;
+  }
   // "a+b": b is laid over a.
   std::vector<Art*> layers;
   size_t start = 0;
@@ -275,7 +357,7 @@ class ControlWidget : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     if (gone) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -347,8 +429,23 @@ class ControlWidget : public QWidget {
         if (c_.kind() == ControlKind::PictureBox && !c_.transparent)
           p.fillRect(r, colourOf(c_.backColour));
         shownPicture_ = c_.picture().key;
-        const QPixmap pm = host_.art().pixmap(shownPicture_, r.size(), dpr);
-        if (!pm.isNull()) p.drawPixmap(0, 0, pm);
+        const QRect shows = event->rect() & r;
+        if (firstFrame().awaited && ArtCache::isTall(r.size(), dpr) &&
+            shows.height() * 2 <= r.height()) {
+          // The first frame draws only what shows of a tall picture, in
+          // rows of whole 50-pixel bands; the whole follows beside the game.
+          const int top = shows.top() / 50 * 50;
+          const int bottom = (shows.bottom() / 50 + 1) * 50;
+          const QPixmap part = host_.art().rows(shownPicture_, r.size(), dpr, top, bottom);
+          if (!part.isNull()) p.drawPixmap(0, top, part);
+          afterFirstFrame([host = QPointer<QWidget>(this), &art = host_.art(),
+                           key = shownPicture_, size = r.size(), dpr] {
+            if (host) art.drawAside(key, size, dpr);
+          });
+        } else {
+          const QPixmap pm = host_.art().pixmap(shownPicture_, r.size(), dpr);
+          if (!pm.isNull()) p.drawPixmap(0, 0, pm);
+        }
         if (c_.border) {
           p.setPen(QPen(QColor(40, 40, 40), 1));
           p.setBrush(Qt::NoBrush);

@@ -47,6 +47,19 @@ class ArtCache {
   // How many pictures have been composed so far (tests).
   int composed() const { return composed_; }
 
+  // A picture this many device pixels large that shows only in part (a
+  // reel strip behind its window) is drawn, for the first frame, only in
+  // the rows that show; the whole of it is then drawn on another thread.
+  static constexpr int kTallPixels = 250000;
+  static bool isTall(QSize size, qreal dpr) {
+    return size.width() * size.height() * dpr * dpr >= kTallPixels;
+  }
+  // Rows top..bottom of the picture (device-independent pixels).
+  QPixmap rows(const std::string& key, QSize size, qreal dpr, int top, int bottom);
+  // Starts drawing the whole picture on another thread; pixmap() takes it
+  // from there, waiting for it if need be.
+  void drawAside(const std::string& key, QSize size, qreal dpr);
+
  private:
   // The art of one picture; a second reading, while there is one, draws
   // the lower half of a large picture on another thread.
@@ -60,6 +73,7 @@ class ArtCache {
   std::unordered_map<std::string, Art> renderers_;
   std::unordered_map<std::string, std::future<Art>> reading_;
   QHash<QString, QPixmap> pixmaps_;
+  std::unordered_map<std::string, std::future<QImage>> drawing_;  // by pixmap id
   int composed_ = 0;
 };
 
