@@ -171,7 +171,11 @@ void ArtCache::drawAside(const std::string& key, QSize size, qreal dpr) {
   const QString id = pictureId(key, size, dpr);
   if (key.empty() || size.isEmpty() || pixmaps_.contains(id) || drawing_.count(id.toStdString()))
     return;
-  drawing_[id.toStdString()] = std::async(std::launch::async, [key, size, dpr] {
+  // One at a time: the game's memory grows by one picture's drawing, not by
+  // all of them at once.
+  lastAside_ = drawing_[id.toStdString()] =
+      std::async(std::launch::async, [key, size, dpr, before = lastAside_] {
+    if (before.valid()) before.wait();
     // Readings of its own, on this thread, let go with it.
     std::vector<std::unique_ptr<QSvgRenderer>> own;
     std::vector<QSvgRenderer*> layers;
@@ -181,7 +185,7 @@ void ArtCache::drawAside(const std::string& key, QSize size, qreal dpr) {
         own.push_back(std::move(r));
       }
     return layers.empty() ? QImage() : drawRowsOf(layers, size, dpr, 0, size.height());
-  });
+  }).share();
 }
 
 QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {

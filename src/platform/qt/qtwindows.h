@@ -73,7 +73,10 @@ class ArtCache {
   std::unordered_map<std::string, Art> renderers_;
   std::unordered_map<std::string, std::future<Art>> reading_;
   QHash<QString, QPixmap> pixmaps_;
-  std::unordered_map<std::string, std::future<QImage>> drawing_;  // by pixmap id
+  // Pictures drawn aside, one after another (each waits for the one before),
+  // by pixmap id.
+  std::unordered_map<std::string, std::shared_future<QImage>> drawing_;
+  std::shared_future<QImage> lastAside_;
   int composed_ = 0;
 };
 
