@@ -20,7 +20,8 @@ bool sameRecord(const MachineTotals& a, const MachineTotals& b) {
 MachineTotals Valdoran::settledTotals() const {
   MachineTotals s = program_.totals;
   if (freespins > 0) bookTogether({{&s.bank, freespinwin}});
-  if (form_->control("pandouble").visible())
+  if (!gamblePanel_) gamblePanel_ = &form_->control("pandouble");
+  if (gamblePanel_->visible())
     bookTogether({{&s.bank, atrisk}, {&s.total, int64_t{atrisk} - spinwin}});
   return s;
 }

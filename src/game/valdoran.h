@@ -248,6 +248,9 @@ class Valdoran {
   Program& program_;
   std::unique_ptr<Form> form_;
   bool recordLoaded_ = false;
+  // The gamble panel, asked after every tick of the game's timers when it
+  // comes to rest: found once.
+  mutable Control* gamblePanel_ = nullptr;
   // What the last save wrote, and whether the player has been told that
   // saving fails (told once, until a save works again).
   std::optional<MachineTotals> lastSaved_;
