@@ -5,14 +5,12 @@
 // first frame is painted it prints the moment and its peak memory, as the
 // game does under ZV_EXIT_AFTER_FIRST_FRAME, and ends.
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPaintEvent>
 #include <QTimer>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
+
+#include "platform/qt/firstframe.h"
 
 namespace {
 
@@ -24,17 +22,7 @@ class Label : public QLabel {
   void paintEvent(QPaintEvent* e) override {
     QLabel::paintEvent(e);
     // Stamped once the whole frame is painted, as the game stamps its own.
-    QTimer::singleShot(0, this, [] {
-      timespec ts{};
-      clock_gettime(CLOCK_REALTIME, &ts);
-      std::printf("first-frame-ns %lld\n",
-                  static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
-      if (QFile status(QStringLiteral("/proc/self/status")); status.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : status.readAll().split('\n'))
-          if (line.startsWith("VmHWM:")) std::printf("%s\n", line.constData());
-      std::fflush(stdout);
-      std::_Exit(0);
-    });
+    QTimer::singleShot(0, this, [] { zv::qt::reportFirstFrameAndEnd(); });
   }
 };
 

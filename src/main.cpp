@@ -16,6 +16,7 @@
 
 #include "game/valdoran.h"
 #include "platform/commandline.h"
+#include "platform/qt/firstframe.h"
 #include "platform/qt/gamefiles.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/posix/filestore.h"
@@ -152,17 +153,7 @@ int main(int argc, char* argv[]) {
     // The window's own picture is painted first; its controls follow in the
     // same frame. The frame is whole, and on its way to the screen, once
     // this paint has returned.
-    QTimer::singleShot(0, &app, [] {
-      timespec ts{};
-      clock_gettime(CLOCK_REALTIME, &ts);
-      std::printf("first-frame-ns %lld\n",
-                  static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
-      if (QFile status(QStringLiteral("/proc/self/status")); status.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : status.readAll().split('\n'))
-          if (line.startsWith("VmHWM:")) std::printf("%s\n", line.constData());
-      std::fflush(stdout);
-      std::_Exit(0);
-    });
+    QTimer::singleShot(0, &app, [] { zv::qt::reportFirstFrameAndEnd(); });
   };
 
   valdoran.load();
