@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
-#include <ctime>
 #include <string>
 
 #include "game/valdoran.h"

@@ -75,13 +75,26 @@ std::unique_ptr<QSvgRenderer> ArtCache::read(const std::string& key, QThread* ow
   return r;
 }
 
-void ArtCache::prefetch(const std::string& key) {
-  QThread* owner = QThread::currentThread();
+namespace {
+
+// The layers of "a+b" (b laid over a).
+std::vector<std::string> layersOf(const std::string& key) {
+  std::vector<std::string> parts;
   size_t start = 0;
   while (start <= key.size()) {
     size_t plus = key.find('+', start);
     if (plus == std::string::npos) plus = key.size();
-    std::string part = key.substr(start, plus - start);
+    parts.push_back(key.substr(start, plus - start));
+    start = plus + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
+void ArtCache::prefetch(const std::string& key) {
+  QThread* owner = QThread::currentThread();
+  for (const std::string& part : layersOf(key)) {
     if (!part.empty() && !renderers_.count(part) && !reading_.count(part))
       reading_[part] = std::async(std::launch::async, [part, owner] {
         // Both readings: it is drawn in halves. Art with text is drawn whole,
@@ -93,7 +106,6 @@ void ArtCache::prefetch(const std::string& key) {
           a.spare = read(part, owner);
         return a;
       });
-    start = plus + 1;
   }
 }
 
@@ -114,19 +126,6 @@ namespace {
 QString pictureId(const std::string& key, QSize size, qreal dpr) {
   return qs(key) + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') +
          QString::number(size.height()) + QLatin1Char('@') + QString::number(dpr);
-}
-
-// The layers of "a+b" (b laid over a).
-std::vector<std::string> layersOf(const std::string& key) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (start <= key.size()) {
-    size_t plus = key.find('+', start);
-    if (plus == std::string::npos) plus = key.size();
-    parts.push_back(key.substr(start, plus - start));
-    start = plus + 1;
-  }
-  return parts;
 }
 
 // Rows top..bottom (device-independent) of a picture `size` large, drawn
@@ -202,16 +201,9 @@ QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
     ++composed_;
     return pm;
   }
-  // "a+b": b is laid over a.
   std::vector<Art*> layers;
-  size_t start = 0;
-  while (start <= key.size()) {
-    size_t plus = key.find('+', start);
-    if (plus == std::string::npos) plus = key.size();
-    Art& a = art(key.substr(start, plus - start));
-    if (a.main) layers.push_back(&a);
-    start = plus + 1;
-  }
+  for (const std::string& part : layersOf(key))
+    if (Art& a = art(part); a.main) layers.push_back(&a);
   const QSize device(std::lround(size.width() * dpr), std::lround(size.height() * dpr));
   QImage image(device, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
