@@ -167,6 +167,26 @@ TEST(PlayerFileValues, ReadsTheFormsFoundInExistingFiles) {
       {"\\101", "A"},
       {"\"open", "open"},  // a quote left open ends with the line
       {"end\\", "end"},
+      // Characters outside the Basic Multilingual Plane as pairs of 16-bit
+      // escapes, hex or octal, quoted or not; half a pair alone.
+      {"\\xd83d\\xde00", "\xf0\x9f\x98\x80"},
+      {"\\154075\\157000!", "\xf0\x9f\x98\x80!"},
+      {"\\xd83d\"\\xde00\" ", "\xf0\x9f\x98\x80"},
+      {"\\xd83d", "\xef\xbf\xbd"},
+      {"\\xd83d!\\xde00", "\xef\xbf\xbd!\xef\xbf\xbd"},
+      {"\\xde00\\xd83d", "\xef\xbf\xbd\xef\xbf\xbd"},
+      // Bytes: each character of the text is one byte, '?' when it is none.
+      {"@ByteArray(Zo\\xeb)", "Zo\xeb"},
+      {"@ByteArray(Zo\xc3\xab)", "Zo\xeb"},
+      {"@ByteArray(\\x20ac|\\xd83d\\xde00)", "?|??"},
+      {"@ByteArray(a\xe2\x82" "A\xff)", "a??A?"},
+      {"@ByteArray(open", "@ByteArray(open"},
+      // Text marked as text.
+      {"@String(Ann)", "Ann"},
+      {"@String(@x)", "@x"},
+      {"\"@String(a, b)\"", "a, b"},
+      {"@String(open", "@String(open"},
+      {"@@String(Ann)", "@String(Ann)"},
   };
   for (const Case& c : cases) {
     IniText t("[player1]\nk=" + c.stored + "\n");
@@ -216,6 +236,16 @@ TEST(PlayerFile, KeepsWhatTheGameDoesNotOwnByteForByte) {
        {{"player1", "a", "9"}, {"player1", "d", "4"}},
        "[player1]\na=9\n[x]\nb=2\n[player1]\nc=3\nd=4\n\n; end\n"},
       {"an empty file", "", {{"player1", "bank", "0"}}, "[player1]\nbank=0\n"},
+      {"a blank value on a last line without an end",
+       "[player1]\nbank=1\ncurrentplayer=",
+       {{"player1", "games", "0"}, {"player1", "currentplayer", "Ann"}},
+       "[player1]\nbank=1\ncurrentplayer=Ann\ngames=0\n"},
+      {"a byte-order mark, kept where it was",
+       "\xef\xbb\xbf[player1]\r\nbank=1\r\n",
+       {{"player1", "bank", "2"}, {"player2", "bank", "3"}},
+       "\xef\xbb\xbf[player1]\r\nbank=2\r\n\r\n[player2]\r\nbank=3\r\n"},
+      {"a byte-order mark alone", "\xef\xbb\xbf", {{"player1", "bank", "0"}},
+       "\xef\xbb\xbf[player1]\nbank=0\n"},
   };
   for (const Case& c : cases) {
     TempDir d;
@@ -237,6 +267,27 @@ TEST(PlayerFile, KeepsWhatTheGameDoesNotOwnByteForByte) {
             "e");
   EXPECT_EQ(store.read("sad", "other app", "key"), "with, comma");
   EXPECT_EQ(store.read("sad", "player2", "bank"), "");
+}
+
+TEST(PlayerFile, AByteOrderMarkHidesNoSlot) {
+  // A text editor saved the file with a byte-order mark before "[player1]".
+  TempDir d;
+  const std::string bom = "\xef\xbb\xbf";
+  put(d / "sad.ini", bom + sixSlots());
+  MachineTotals t;
+  {
+    IniFileStore store(d.path);
+    PlayerStore records(store, t);
+    records.LoadPlayerRecordStartup();
+    EXPECT_EQ(t.bank, 4900);
+    EXPECT_EQ(t.games, 60);
+    EXPECT_EQ(t.currentplayer, "P1");
+    t.bank = 4800;
+    EXPECT_EQ(records.SavePlayerRecord(), std::nullopt);
+  }
+  std::string expected = bom + sixSlots();
+  expected.replace(expected.find("bank=4900"), 9, "bank=4800");
+  EXPECT_EQ(slurp(d / "sad.ini"), expected);
 }
 
 TEST(PlayerFile, FirstSaveMakesFolderAndFileLaterSavesKeepItsMode) {

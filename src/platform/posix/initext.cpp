@@ -27,20 +27,98 @@ int hexDigit(char c) {
   return -1;
 }
 
-// A numeric escape stands for a 16-bit character; the value keeps it as UTF-8.
-void appendUnit(std::string& out, uint32_t unit) {
-  unit &= 0xFFFF;
-  if (unit >= 0xD800 && unit <= 0xDFFF) unit = 0xFFFD;  // half a pair says nothing alone
-  if (unit < 0x80) {
-    out += static_cast<char>(unit);
-  } else if (unit < 0x800) {
-    out += static_cast<char>(0xC0 | (unit >> 6));
-    out += static_cast<char>(0x80 | (unit & 0x3F));
+void appendCodePoint(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
   } else {
-    out += static_cast<char>(0xE0 | (unit >> 12));
-    out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (unit & 0x3F));
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
   }
+}
+
+// A numeric escape stands for a 16-bit character, and two of them in a row
+// for a character beyond the first 65,536 (an emoji, say), as a pair of
+// surrogates; the value keeps the character as UTF-8.
+class Units {
+ public:
+  explicit Units(std::string& out) : out_(out) {}
+  void add(uint32_t unit) {
+    unit &= 0xFFFF;
+    if (unit >= 0xDC00 && unit <= 0xDFFF && high_) {
+      appendCodePoint(out_, 0x10000 + ((high_ - 0xD800) << 10) + (unit - 0xDC00));
+      high_ = 0;
+      return;
+    }
+    settle();
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      high_ = unit;
+      return;
+    }
+    // Half a pair says nothing alone.
+    appendCodePoint(out_, unit >= 0xDC00 && unit <= 0xDFFF ? 0xFFFD : unit);
+  }
+  // Anything else comes next: a first half still waiting stands alone.
+  void settle() {
+    if (high_) appendCodePoint(out_, 0xFFFD);
+    high_ = 0;
+  }
+
+ private:
+  std::string& out_;
+  uint32_t high_ = 0;
+};
+
+bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// A value stored as bytes: each character of its text is one byte, a
+// character above 0xFF (or a byte that is not UTF-8) '?', and one beyond
+// the first 65,536 two of them, one for each half of its pair.
+std::string latin1Of(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      out += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    size_t need = 0;
+    uint32_t cp = 0, least = 0;
+    if (b >= 0xC2 && b < 0xE0) {
+      need = 2, cp = b & 0x1F, least = 0x80;
+    } else if (b >= 0xE0 && b < 0xF0) {
+      need = 3, cp = b & 0x0F, least = 0x800;
+    } else if (b >= 0xF0 && b < 0xF5) {
+      need = 4, cp = b & 0x07, least = 0x10000;
+    }
+    bool whole = need > 0 && i + need <= text.size();
+    for (size_t k = 1; whole && k < need; ++k) {
+      const auto c = static_cast<unsigned char>(text[i + k]);
+      whole = isContinuation(c);
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    if (!whole || cp < least || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+      out += '?';  // this byte only; the next is looked at afresh
+      ++i;
+      continue;
+    }
+    if (cp <= 0xFF)
+      out += static_cast<char>(cp);
+    else
+      out += cp > 0xFFFF ? "??" : "?";
+    i += need;
+  }
+  return out;
 }
 
 // The escapes of one letter: "\\n" stands for a line feed, and so on; the
@@ -67,6 +145,7 @@ size_t lineEndFrom(const std::string& t, size_t pos) {
 std::string decodeValue(std::string_view s) {
   std::string out;
   out.reserve(s.size());
+  Units units(out);
   size_t i = 0;
   const size_t n = s.size();
   bool inQuotes = false, quoted = false;
@@ -83,6 +162,7 @@ std::string decodeValue(std::string_view s) {
       if (++i >= n) break;
       const char e = s[i++];
       if (const char* letter = std::strchr(kEscapeLetters, e); letter && e != '\0') {
+        units.settle();
         out += kEscaped[letter - kEscapeLetters];
         keep = out.size();
         continue;
@@ -92,14 +172,14 @@ std::string decodeValue(std::string_view s) {
           if (i < n && hexDigit(s[i]) >= 0) {
             uint32_t v = 0;
             while (i < n && hexDigit(s[i]) >= 0) v = ((v << 4) | hexDigit(s[i++])) & 0xFFFF;
-            appendUnit(out, v);
+            units.add(v);
           }
           break;
         default:
           if (e >= '0' && e <= '7') {
             uint32_t v = static_cast<uint32_t>(e - '0');
             while (i < n && s[i] >= '0' && s[i] <= '7') v = ((v << 3) | (s[i++] - '0')) & 0xFFFF;
-            appendUnit(out, v);
+            units.add(v);
           }
           // Any other escaped character is dropped, as it always was.
           break;
@@ -117,20 +197,21 @@ std::string decodeValue(std::string_view s) {
       }
       continue;
     }
+    units.settle();
     out += c;
     ++i;
   }
+  units.settle();
   if (!quoted)
     while (out.size() > keep && isBlank(out.back())) out.pop_back();
   // A leading "@" marks a typed value; "@@" is a plain "@".
   if (out.size() >= 2 && out[0] == '@') {
-    if (out[1] == '@') {
-      out.erase(0, 1);
-    } else if (out == "@Invalid()") {
-      out.clear();
-    } else if (out.starts_with("@ByteArray(") && out.back() == ')') {
-      out = out.substr(11, out.size() - 12);
+    if (out.back() == ')') {
+      if (out.starts_with("@ByteArray(")) return latin1Of(std::string_view(out).substr(11, out.size() - 12));
+      if (out.starts_with("@String(")) return out.substr(8, out.size() - 9);
+      if (out == "@Invalid()") return {};
     }
+    if (out[1] == '@') out.erase(0, 1);
   }
   return out;
 }
@@ -195,13 +276,16 @@ void IniText::assign(std::string bytes) {
 void IniText::parse() {
   sections_.clear();
   const size_t n = text_.size();
+  // A byte-order mark, as some text editors put before the first line, is
+  // not part of that line; it stays where it is.
+  bom_ = text_.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   const size_t firstEnd = lineEndFrom(text_, 0);
   eol_ =
       (firstEnd >= 2 && text_[firstEnd - 1] == '\n' && text_[firstEnd - 2] == '\r') ? "\r\n" : "\n";
   // Only the headers are found now; a section's keys are indexed when it is
   // first asked for, which keeps a large file of other sections cheap.
   Section* current = nullptr;
-  for (size_t pos = 0; pos < n;) {
+  for (size_t pos = bom_; pos < n;) {
     const size_t lineEnd = lineEndFrom(text_, pos);
     size_t i = pos;
     while (i < lineEnd && isSpace(text_[i])) ++i;
@@ -342,9 +426,11 @@ std::string IniText::image() {
     ins->text += line;
   }
   // A key's value lies inside its line and new keys go between lines, so
-  // the splices never overlap.
-  std::stable_sort(splices.begin(), splices.end(),
-                   [](const Splice& a, const Splice& b) { return a.begin < b.begin; });
+  // the splices never overlap. A blank value on a last line without an end
+  // is replaced where the new keys go after it: the value comes first.
+  std::stable_sort(splices.begin(), splices.end(), [](const Splice& a, const Splice& b) {
+    return a.begin != b.begin ? a.begin < b.begin : !a.insert && b.insert;
+  });
 
   std::string out;
   out.reserve(text_.size() + extra + 2 * eol_.size());
@@ -357,7 +443,7 @@ std::string IniText::image() {
   }
   out.append(text_, cursor, std::string::npos);
   for (const auto& [name, lines] : newSections) {
-    if (!out.empty()) {
+    if (out.size() > bom_) {
       if (out.back() != '\n') out += eol_;
       // A blank line before the section, unless there is one already.
       const size_t prev = out.size() >= 2 ? out.rfind('\n', out.size() - 2) : std::string::npos;

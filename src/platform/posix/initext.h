@@ -8,8 +8,9 @@
 // everything the game does not own (other sections and keys, comments, blank
 // lines, their order, bytes that are not UTF-8) stays exactly as it was.
 //
-// Reading follows the rules the file was written under, with three choices
-// of our own for hand-edited files:
+// Reading follows the rules the file was written under (a byte-order mark
+// before the first line is passed over and kept), with three choices of our
+// own for hand-edited files:
 // - a value ends with its line: a quote left open does not swallow the lines
 //   after it;
 // - a value with commas is the text with its commas, never a list;
@@ -27,8 +28,11 @@
 namespace zv::store {
 
 // The value stored after "key=" as the text it stands for: quotes and
-// backslash escapes undone, blanks around an unquoted value dropped, a
-// leading "@@" read as "@". Bytes are kept as they are, UTF-8 or not.
+// backslash escapes undone (a pair of 16-bit escapes is one character),
+// blanks around an unquoted value dropped; of the typed forms, "@@" reads
+// as "@", "@String(text)" as the text, "@ByteArray(text)" as the bytes the
+// text's characters stand for, "@Invalid()" as nothing. Bytes are kept as
+// they are, UTF-8 or not.
 std::string decodeValue(std::string_view stored);
 
 // The text to store after "key=" for a value: plain when that reads back
@@ -78,7 +82,10 @@ class IniText {
   std::optional<std::string> stored(std::string_view section, std::string_view key);
   Change* pending(std::string_view section, std::string_view key);
 
+  static constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
   std::string text_;
+  size_t bom_ = 0;  // the length of the byte-order mark the text starts with
   std::string eol_ = "\n";
   std::unordered_map<std::string_view, Section> sections_;  // names point into text_
   std::vector<Change> pending_;                             // in the order set
