@@ -17,6 +17,7 @@
 #include "platform/commandline.h"
 #include "platform/qt/firstframe.h"
 #include "platform/qt/gamefiles.h"
+#include "platform/qt/inputtrace.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/posix/filestore.h"
 #include "platform/posix/storelock.h"
@@ -90,6 +91,7 @@ int main(int argc, char* argv[]) {
   zv::qt::QtWindows windows;
   zv::qt::QtEventLoop loop(windows);
   zv::qt::QtRandom random(loop);
+  random.script = zv::qt::scriptedDrawsFromEnvironment();
   zv::qt::QtDialogs dialogs(&loop);
   zv::qt::SdlSound sound;
   zv::qt::QtResources resources;
@@ -146,8 +148,10 @@ int main(int argc, char* argv[]) {
   });
 
   // Measurement hooks for the start-up benchmark and the end-to-end tests.
+  const auto trace = zv::qt::InputTrace::fromEnvironment(loop, windows, valdoran.form());
   const bool exitAfterFirstFrame = qEnvironmentVariableIsSet("ZV_EXIT_AFTER_FIRST_FRAME");
   windows.onFirstPaint = [&](zv::Form& form) {
+    if (trace) trace->windowShown(form);
     if (&form != &valdoran.form() || !exitAfterFirstFrame) return;
     // The window's own picture is painted first; its controls follow in the
     // same frame. The frame is whole, and on its way to the screen, once

@@ -200,7 +200,9 @@ void Valdoran::buildLayout() {
   f.addTimer("Timer4", 50, false);
   f.addTimer("timerwild", 50, true);
   f.addTimer("Timerwincounter", 1, false);
-  f.addTimer("Timerrespin", 4000, false);
+  // The next spin of a free-spin run is a spin like a BET click's: no
+  // input comes in while it turns.
+  f.addTimer("Timerrespin", 4000, false).playsGame = true;
 }
 
 }  // namespace zv

@@ -19,7 +19,13 @@ bool sameRecord(const MachineTotals& a, const MachineTotals& b) {
 
 MachineTotals Valdoran::settledTotals() const {
   MachineTotals s = program_.totals;
-  if (freespins > 0) bookTogether({{&s.bank, freespinwin}});
+  if (freespins > 0) {
+    // The run is one game at one stake, charged with its last spin: settled,
+    // it is charged now, as the run will when it ends.
+    if (runstakeowed > 0)
+      bookTogether({{&s.bank, -runstakeowed}, {&s.wager, runstakeowed}, {&s.games, 1}});
+    bookTogether({{&s.bank, freespinwin}});
+  }
   if (!gamblePanel_) gamblePanel_ = &form_->control("pandouble");
   if (gamblePanel_->visible())
     bookTogether({{&s.bank, atrisk}, {&s.total, int64_t{atrisk} - spinwin}});

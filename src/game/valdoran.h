@@ -73,9 +73,10 @@ class Valdoran {
   bool recordLoaded() const { return recordLoaded_; }
 
   // ---- Records kept safe
-  // The totals as they stand once everything in progress is paid: the run
-  // total so far as TAKE WIN pays it, the win on the gamble panel as Take
-  // Win pays it back. What is saved whenever the game is settled.
+  // The totals as they stand once everything in progress is paid: a
+  // free-spin run as one game with its stake charged and its total so far
+  // paid, as its last spin and TAKE WIN will; the win on the gamble panel as
+  // Take Win pays it back. What is saved whenever the game is settled.
   MachineTotals settledTotals() const;
   // Saves the settled totals when they differ from what was saved last.
   void saveIfChanged();
@@ -191,6 +192,10 @@ class Valdoran {
   int16_t freespinsplayed = 0;
   int32_t freespinwin = 0;
   int16_t freespinmultiplier = 1;
+  // The run's stake while it is given back: the bookkeeping returns each
+  // spin's stake but the last one's, so until the last spin charges it the
+  // run owes one stake (0 when it owes none).
+  int16_t runstakeowed = 0;
   int16_t badgeframe = 0;
   int16_t wildframe = 0;
   int16_t badgetop = 0;

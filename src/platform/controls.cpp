@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controls.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -102,15 +103,19 @@ void Control::setListIndex(int i) {
 
 void Control::userSelect(int i) {
   if (i < 0 || i >= static_cast<int>(items_.size())) return;
-  if (!form_.enabled() || !form_.visible() || form_.unloaded()) return;
-  for (const Control* c = this; c; c = c->container_)
-    if (!c->visible_ || !c->enabled_) return;
-  const bool admitted = form_.loop().gate().admit([this, i] {
-    setListIndex(i);
-    if (onClick) onClick();
-  });
+  if (!userMayUse()) return;
+  const auto taken = form_.loop().gate().admit(
+      &form_, fullName(),
+      [this, i] {
+        // A choice that waited for a tick is still the player's only if the
+        // list still takes it.
+        if (!userMayUse()) return changed(Prop::Value);
+        setListIndex(i);
+        if (onClick) onClick();
+      },
+      [this] { changed(Prop::Value); });
   // A choice that could not be taken leaves the shown selection as it was.
-  if (!admitted) changed(Prop::Value);
+  if (taken == InputGate::Taken::Dropped) changed(Prop::Value);
 }
 
 void Control::setShapes(std::vector<Shape> shapes) {
@@ -211,11 +216,18 @@ bool Control::pressable() const {
   return !form_.unloaded();
 }
 
-void Control::userClick() {
-  if (!form_.enabled() || !form_.visible() || form_.unloaded()) return;
+bool Control::userMayUse() const {
+  if (!form_.enabled() || !form_.visible() || form_.unloaded()) return false;
   for (const Control* c = this; c; c = c->container_)
-    if (!c->visible_ || !c->enabled_) return;
-  form_.loop().gate().admit([this] {
+    if (!c->visible_ || !c->enabled_) return false;
+  return true;
+}
+
+void Control::userClick() {
+  if (!userMayUse()) return;
+  form_.loop().gate().admit(&form_, fullName(), [this] {
+    // A click that waited for a tick finds the control as the tick left it.
+    if (!userMayUse()) return;
     if (kind_ == ControlKind::OptionButton)
       setValue(true);
     else
@@ -258,7 +270,10 @@ void Timer::fire() {
     bool& b;
     ~Reset() { b = false; }
   } reset{ticking_};
-  loop_.gate().tick(onTick);
+  if (playsGame)
+    loop_.gate().play(onTick);
+  else
+    loop_.gate().tick(onTick);
 }
 
 // ---------------------------------------------------------------------------
@@ -266,31 +281,88 @@ void Timer::fire() {
 namespace {
 struct Inside {
   int& depth;
-  explicit Inside(int& d) : depth(d) { ++depth; }
-  ~Inside() { --depth; }
+  int* holding;
+  Inside(int& d, int* h) : depth(d), holding(h) {
+    ++depth;
+    if (holding) ++*holding;
+  }
+  ~Inside() {
+    --depth;
+    if (holding) --*holding;
+  }
   Inside(const Inside&) = delete;
   Inside& operator=(const Inside&) = delete;
 };
 }  // namespace
 
-void InputGate::run(const std::function<void()>& handler) {
+InputGate::Taken InputGate::admit(const void* owner, std::string_view what,
+                                  std::function<void()> handler, std::function<void()> dropped) {
+  if (!busy()) {
+    if (onInputStarts) onInputStarts(what, false);
+    run(handler, true);
+    return Taken::Now;
+  }
+  if (holding() || hurrying_) {
+    if (onInputDropped) onInputDropped(what);
+    return Taken::Dropped;
+  }
+  waiting_.push_back({owner, std::move(handler), std::string(what.empty() ? "input" : what),
+                      std::move(dropped)});
+  return Taken::Later;
+}
+
+void InputGate::eventPoint() {
+  // A press still waiting would arrive here, inside a handler that takes none.
+  if (holding()) dropWaitingInput();
+}
+
+void InputGate::hurry() {
+  if (hurrying_) return;
+  hurrying_ = true;
+  dropWaitingInput();
+  if (onHurry) onHurry();
+}
+
+size_t InputGate::waitingInput() const {
+  return static_cast<size_t>(
+      std::count_if(waiting_.begin(), waiting_.end(), [](const Waiting& w) { return !w.what.empty(); }));
+}
+
+void InputGate::dropWaitingInput() {
+  std::vector<Waiting> dropped;
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    if (it->what.empty()) {
+      ++it;
+      continue;
+    }
+    dropped.push_back(std::move(*it));
+    it = waiting_.erase(it);
+  }
+  for (Waiting& w : dropped) {
+    if (onInputDropped) onInputDropped(w.what);
+    if (w.dropped) w.dropped();
+  }
+}
+
+void InputGate::run(const std::function<void()>& handler, bool holds) {
   {
-    Inside in(depth_);
+    Inside in(depth_, holds ? &holding_ : nullptr);
     handler();
   }
   if (depth_ > 0) return;
-  // The last handler is done: what waited runs now, one at a time, each as a
-  // handler of its own; then the game is settled.
+  // The last handler is done: what waited runs now, in the order it came,
+  // each as a handler of its own; then the game is settled.
   for (;;) {
     if (!waiting_.empty()) {
-      auto action = std::move(waiting_.front().second);
+      Waiting w = std::move(waiting_.front());
       waiting_.erase(waiting_.begin());
-      Inside in(depth_);
-      action();
+      if (!w.what.empty() && onInputStarts) onInputStarts(w.what, true);
+      Inside in(depth_, &holding_);
+      w.action();
       continue;
     }
     if (onIdle) {
-      Inside in(depth_);
+      Inside in(depth_, &holding_);
       onIdle();
     }
     if (waiting_.empty()) return;
@@ -304,14 +376,14 @@ int64_t EventLoop::utcMs() {
 
 void InputGate::whenIdle(const void* owner, std::function<void()> action) {
   if (!busy()) {
-    run(action);
+    run(action, true);
     return;
   }
-  waiting_.emplace_back(owner, std::move(action));
+  waiting_.push_back({owner, std::move(action), {}, nullptr});
 }
 
 void InputGate::forget(const void* owner) {
-  std::erase_if(waiting_, [owner](const auto& w) { return w.first == owner; });
+  std::erase_if(waiting_, [owner](const Waiting& w) { return w.owner == owner; });
 }
 
 // ---------------------------------------------------------------------------
@@ -501,24 +573,33 @@ void Form::setFocus(Control* c) {
 }
 
 int16_t Form::typeKey(int16_t key) {
-  if (!enabled_ || unloaded_) return 0;
-  int16_t delivered = 0;
-  loop_.gate().admit([&] {
+  auto delivered = std::make_shared<int16_t>(0);
+  typeKey(key, [delivered](int16_t k) { *delivered = k; });
+  return *delivered;
+}
+
+void Form::typeKey(int16_t key, std::function<void(int16_t received)> then) {
+  if (!enabled_ || unloaded_) return;
+  loop_.gate().admit(this, "key " + std::to_string(key), [this, key, then]() mutable {
+    if (!enabled_ || unloaded_) return;
     if (keyPreview_ && onKeyPress) {
       onKeyPress(key);
       if (unloaded_) return;
     }
     if (key != 0 && focused_ && focused_->onKeyPress) focused_->onKeyPress(key);
-    delivered = key;
+    if (then) then(key);
   });
-  return delivered;
 }
 
 void Form::userMenu(std::string_view name) {
   if (!enabled_ || !visible_ || unloaded_) return;
   MenuItem* item = findMenu(name);
   if (!item || !item->onClick) return;
-  loop_.gate().admit([item] { item->onClick(); });
+  const std::string command(name);
+  loop_.gate().admit(this, command, [this, command] {
+    if (!enabled_ || !visible_ || unloaded_) return;
+    if (MenuItem* m = findMenu(command); m && m->onClick) m->onClick();
+  });
 }
 
 bool Form::userActivate() {

@@ -181,6 +181,9 @@ class Control {
   void click();
   // Enabled, with every container: what a press from code needs.
   bool pressable() const;
+  // Enabled and visible, with every container, in an enabled, shown window:
+  // what a press by the player needs.
+  bool userMayUse() const;
 
   bool hasFocus() const;
   void setFocus();
@@ -228,6 +231,9 @@ class Timer {
   void stop() { setEnabled(false); }
 
   std::function<void()> onTick;
+  // A timer whose tick plays the game (a spin) rather than animating it:
+  // input meanwhile is dropped, as inside a click that spins.
+  bool playsGame = false;
   // Delivered by the event loop when the timer is due. A tick that arrives
   // while the previous tick of the same timer still runs is dropped.
   void fire();
@@ -352,7 +358,11 @@ class Form {
 
   // Called by the binding (or a test) for a typed character: goes to the
   // window's key handler first when key preview is on, then to the focused
-  // control. Returns the character the focused control receives (0: none).
+  // control. then hears the character the focused control receives (0:
+  // none) once the key has run, which may be after the running tick.
+  void typeKey(int16_t key, std::function<void(int16_t received)> then);
+  // The same, when the key runs at once: the character the focused control
+  // receives (0: none, or not yet).
   int16_t typeKey(int16_t key);
   // The user chooses a menu command: runs when the window may take input.
   void userMenu(std::string_view name);

@@ -55,7 +55,7 @@ void Valdoran::freeSpinBookkeeping() {
   }
   timer("Timerwincounter").start();
   const int16_t bet = stake();
-  bookTogether({{&t.wager, -bet}, {&t.games, -1}, {&t.bank, bet}});
+  if (bookTogether({{&t.wager, -bet}, {&t.games, -1}, {&t.bank, bet}})) runstakeowed = bet;
   spin.clearTallies();
   if (onSettled) onSettled();
 }
@@ -65,6 +65,7 @@ void Valdoran::takewinClick() {
   keypresscount = 0;
   freespinsplayed = 0;
   freespins = 0;
+  runstakeowed = 0;
   countedwin = 0;
   countstep = 0;
   c("LABWIN").setCaption(numberText(freespinwin));

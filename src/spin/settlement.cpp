@@ -63,7 +63,9 @@ void Valdoran::runspin() {
 
   // 8. Book the spin: its win, stake and game count together or not at all.
   // A spin that cannot be booked pays nothing either.
-  if (!bookTogether({{&t.total, spinwin}, {&t.wager, bet}, {&t.games, 1}, {&t.bank, -bet}}))
+  if (bookTogether({{&t.total, spinwin}, {&t.wager, bet}, {&t.games, 1}, {&t.bank, -bet}}))
+    runstakeowed = 0;  // a spin of a run holds the run's stake now
+  else
     spinwin = 0;
   c("LABLAST").setCaption(numberText(bet));
   if (onSettled) onSettled();
@@ -74,6 +76,7 @@ void Valdoran::runspin() {
     const int r = static_cast<int>(std::floor(t.machinepay * p.random.uniform())) + 1;
     if (r != 1 && rules::aboveRedrawThreshold(spinwin, betperline, linesplayed)) {
       bookTogether({{&t.wager, -bet}, {&t.total, -spinwin}, {&t.bank, bet}, {&t.games, -1}});
+      if (freespins > 0) runstakeowed = bet;
       spinwin = 0;
       spin.scattercount = 0;
       winlength.fill(0);

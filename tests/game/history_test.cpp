@@ -112,21 +112,23 @@ TEST_F(HistoryFile, ARunIsItsPaidSpinItsFreeSpinsAndItsTakeWin) {
   EXPECT_EQ(e[0].castles, 3);
   EXPECT_EQ(e[0].scatterPay, 100);
   EXPECT_EQ(e[0].win, 100);
-  EXPECT_EQ(e[0].bankAfter, 1100);  // the run's total counts as paid
+  // The run is charged its one stake and its total so far counts as paid.
+  EXPECT_EQ(e[0].bankAfter, 1080);
 
   EXPECT_EQ(e[1].kind, HistoryEntry::Kind::Free);
   EXPECT_EQ(e[1].stake, 0);
   EXPECT_EQ(e[1].multiplier, 10);
   EXPECT_EQ(e[1].lineWins, (std::vector<HistoryLineWin>{{11, "Jack", 3, 5}}));
   EXPECT_EQ(e[1].win, 50);
-  EXPECT_EQ(e[1].bankAfter, 1150);
+  EXPECT_EQ(e[1].bankAfter, 1130);
 
+  // A spin that wins nothing leaves the credits where they were, the last
+  // one too (it keeps the stake the run was charged all along).
   for (size_t i = 2; i < 16; ++i) {
     EXPECT_EQ(e[i].kind, HistoryEntry::Kind::Free) << i;
     EXPECT_EQ(e[i].win, 0) << i;
+    EXPECT_EQ(e[i].bankAfter, 1130) << i;
   }
-  // The last spin keeps the run's one stake.
-  EXPECT_EQ(e[15].bankAfter, 1130);
   EXPECT_EQ(e[16].kind, HistoryEntry::Kind::Take);
   EXPECT_EQ(e[16].from, "freespins");
   EXPECT_EQ(e[16].amount, 150);

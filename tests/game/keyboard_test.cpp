@@ -112,8 +112,10 @@ TEST(Ending, ExitAndCloseSaveTheRecordRestoreTheDisplayAndEnd) {
     if (c.duringRun) {
       g.spin(1, kThreeCastles);
       ASSERT_EQ(g.win->freespinsplayed, 1);
-      // What the game saved on coming to rest holds the run's total so far.
-      ASSERT_EQ(g.tp.store.get("player1", "bank"), "1100");
+      // What the game saved on coming to rest holds the run as one game at
+      // its stake, with its total so far.
+      ASSERT_EQ(g.tp.store.get("player1", "bank"), "1080");
+      ASSERT_EQ(g.tp.store.get("player1", "games"), "1");
       for (int spin = 2; spin <= 16; ++spin) {
         g.tp.random.scriptStops(kFive[0], kFive[1], kFive[2], kFive[3], kFive[4]);
         g.tp.random.script({0.5, 0.0});  // the multiplier (1: no Shield in the pay), the sound

@@ -4,12 +4,19 @@
 // procedures, every control clicked whether it is enabled or not, keys, menu
 // commands, the options window, the gamble, closing and ending the program,
 // delivered between games and at every event point inside a spin, a gamble
-// bet and a free-spin run. After every action the books must balance, no
-// handler may have run inside another, and only the live slot's record may
-// have changed; the record on disk is the settled one.
+// bet and a free-spin run, and at every event point of the animation ticks
+// that run at rest. After every action the books must balance, no handler
+// may have run inside another, and only the live slot's record may have
+// changed; the record on disk is the settled one. And the game answers: a
+// press made at rest on a control a player can use (or a key or menu command
+// the window takes then) runs, at once or as soon as the running tick
+// returns, before any further tick starts. The one press that may be lost
+// is one still waiting when a press before it starts a handler that reaches
+// an event point: it would have come in there.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <random>
 #include <sstream>
 
@@ -28,6 +35,7 @@ constexpr const char* kResetQuestion =
 
 struct Figures {
   long actions = 0, injected = 0, midSpin = 0, midBet = 0, spins = 0, ends = 0;
+  long atRest = 0, inTick = 0, waitedAndRan = 0;
 };
 
 class Monkey {
@@ -56,6 +64,7 @@ class Monkey {
     for (long i = 0; i < n && fault_.empty(); ++i) {
       ++figures.actions;
       step(false);
+      if (fault_.empty()) expectAnswered("the action ended");
       if (fault_.empty()) check();
       if (fault_.empty() && i % 500 == 499) unstick();
     }
@@ -74,9 +83,34 @@ class Monkey {
     if (!g_->start()) return fail("the game did not start");
     watched_.clear();
     stack_.clear();
+    pending_.clear();
+    ticks_ = 0;
     wrap(g_->win->form());
-    g_->tp.loop.onDoEvents = [this] { maybeInject(); };
-    g_->tp.dialogs.whileShown = [this] { maybeInject(); };
+    for (auto& t : g_->win->form().timers()) {
+      auto inner = t->onTick;
+      const std::string name = t->name();
+      t->onTick = [this, inner, name] {
+        // A tick that starts with nothing running is the next tick at rest:
+        // every press made before it must have run by now.
+        if (ticks_ == 0 && stack_.empty()) expectAnswered("tick " + name + " started");
+        struct Depth {
+          int& d;
+          ~Depth() { --d; }
+        } depth{++ticks_};
+        inner();
+      };
+    }
+    g_->tp.loop.onDoEvents = [this] {
+      // A press still waiting for a tick would come in at this event point of
+      // a running handler, where input is dropped.
+      if (!stack_.empty()) pending_.clear();
+      maybeInject();
+    };
+    g_->tp.dialogs.whileShown = [this] {
+      ++dialogs_;
+      maybeInject();
+      --dialogs_;
+    };
     g_->win->onSettled = [] {};
     slot_ = g_->t().playerslot;
     expectSlot(slot_);
@@ -85,15 +119,32 @@ class Monkey {
   // Every handler of a window is watched: one that starts while another runs
   // is a fault, but for the spins that the space bar, exit and closing start.
   void wrap(Form& f) {
-    if (std::find(watched_.begin(), watched_.end(), &f) != watched_.end()) return;
-    watched_.push_back(&f);
+    // A window that opens again may reuse a closed one's address: it is new
+    // when it was attached since it was last wrapped.
+    const auto& attached = g_->tp.windows.attached;
+    const auto last = std::find(attached.rbegin(), attached.rend(), &f);
+    const size_t attachedAt = last == attached.rend() ? 0 : attached.rend() - last;
+    auto seen = watched_.find(&f);
+    if (seen != watched_.end() && seen->second == attachedAt) return;
+    watched_[&f] = attachedAt;
     for (auto& c : f.controls()) {
-      if (!c->onClick || c->kind() == ControlKind::OptionButton) continue;
-      c->onClick = watch(c->fullName(), c->onClick);
+      if (!c->onClick) continue;
+      // An option chosen from code runs its click too (a window choosing
+      // its current slot as it opens): inside another handler, that is no
+      // fault.
+      c->onClick = watch(c->fullName(), c->onClick, c->kind() == ControlKind::OptionButton);
     }
-    for (const MenuItem& m : f.menus()) {
-      MenuItem* item = f.findMenu(m.name);
-      item->onClick = watch(m.name, item->onClick);
+    std::vector<std::string> commands;
+    std::function<void(const std::vector<MenuItem>&)> gather = [&](const auto& items) {
+      for (const MenuItem& m : items) {
+        if (m.onClick) commands.push_back(m.name);
+        gather(m.items);
+      }
+    };
+    gather(f.menus());
+    for (const std::string& name : commands) {
+      MenuItem* item = f.findMenu(name);
+      item->onClick = watch(name, item->onClick);
     }
     if (f.onClose) f.onClose = watch(f.name() + ".close", f.onClose);
     if (f.onKeyPress) {
@@ -106,25 +157,71 @@ class Monkey {
     }
   }
 
-  std::function<void()> watch(std::string name, std::function<void()> inner) {
-    return [this, name, inner] {
-      enter(name);
+  std::function<void()> watch(std::string name, std::function<void()> inner,
+                              bool fromCodeToo = false) {
+    return [this, name, inner, fromCodeToo] {
+      enter(name, fromCodeToo);
       struct Pop {
         std::vector<std::string>& s;
         ~Pop() { s.pop_back(); }
       } pop{stack_};
+      const bool bet =
+          name == "betred" || name == "betblack" || name.rfind("suitbet", 0) == 0;
+      if (bet && stack_.size() == 1) bet_ = {true, g_->win->c("pandouble").visible(),
+                                             g_->win->spinwin, g_->t().playerslot};
       inner();
+      if (bet_.active && stack_.size() == 1) settleBet();
+      if (name == "Btndeletedetails") afterReset();
+      if (stack_.size() == 1) followSlot();
     };
   }
 
-  void enter(const std::string& name) {
+  // Several presses may run in one action (those that waited for a tick):
+  // the books follow each one that changes the slot or loses a gamble.
+  void followSlot() {
+    const std::string& now = g_->t().playerslot;
+    slotsPlayed_.insert(now);
+    if (now == slot_) return;
+    slot_ = now;
+    expectSlot(slot_);
+  }
+
+  // A gamble lost takes the win it staked.
+  void settleBet() {
+    Valdoran& v = *g_->win;
+    if (bet_.panel && !v.c("pandouble").visible() && v.c("risklab").caption() == "No Win  ")
+      expected_[bet_.slot] -= bet_.spinwin;
+    bet_ = {};
+  }
+
+  // Deleting the player's details starts the slot's books afresh; further
+  // presses that waited for a tick may follow in the same action.
+  void afterReset() {
+    const MachineTotals& t = g_->t();
+    bool asked = false;
+    for (auto& m : g_->tp.dialogs.shown)
+      if (m.text == kResetQuestion) asked = true;
+    if (asked && t.wager == 0 && t.total == 0 && t.bank == 0)
+      expected_[t.playerslot] = balanceOf(g_->win->settledTotals());
+  }
+
+  void enter(const std::string& name, bool fromCodeToo = false) {
+    // A press that waited runs when no tick does, as a handler of its own.
+    if (stack_.empty() && ticks_ == 0) {
+      auto it = std::find_if(pending_.begin(), pending_.end(),
+                             [&](const Pending& p) { return p.handler == name; });
+      if (it != pending_.end()) {
+        if (it->inTick) ++figures.waitedAndRan;
+        pending_.erase(it);
+      }
+    }
     const bool spin = name.rfind("play(", 0) == 0;
     if (spin) ++figures.spins;
     if (!stack_.empty()) {
       const std::string& outer = stack_.back();
       const bool startsSpins =
           outer == "key" || outer == "mnuexit" || outer == "valdoran.close";
-      if (!(spin && startsSpins))
+      if (!(spin && startsSpins) && !fromCodeToo)
         fail("handler " + name + " ran inside " + outer);
     }
     stack_.push_back(name);
@@ -154,7 +251,9 @@ class Monkey {
   }
 
   void maybeInject() {
-    if (injecting_ || below(100) >= 35) return;
+    // Every event point of a tick at rest gets a press; a third of the rest.
+    const bool tickAtRest = ticks_ > 0 && atRest();
+    if (injecting_ || (!tickAtRest && below(100) >= 35)) return;
     injecting_ = true;
     ++figures.injected;
     if (inSpin()) ++figures.midSpin;
@@ -165,12 +264,83 @@ class Monkey {
     injecting_ = false;
   }
 
+  // ---- Liveness
+  // A press made at rest whose handler has yet to run, and whether the
+  // player could still make it (else it may have been refused on the way).
+  struct Pending {
+    std::string handler;
+    std::function<bool()> stillUsable;
+    bool inTick;
+  };
+
+  // The player acts at rest: no handler runs, no message box is up, the
+  // program is not ending; at most animation ticks run.
+  bool atRest() const {
+    return stack_.empty() && dialogs_ == 0 && !g_->tp.loop.gate().hurrying();
+  }
+
+  void expect(const std::string& handler, std::function<bool()> usable) {
+    if (!atRest() || !usable()) return;
+    ++figures.atRest;
+    if (ticks_ > 0) ++figures.inTick;
+    pending_.push_back({handler, std::move(usable), ticks_ > 0});
+  }
+
+  void expectAnswered(const std::string& when) {
+    for (const Pending& p : pending_)
+      if (p.stillUsable()) {
+        const std::string handler = p.handler;
+        pending_.clear();
+        return fail("a press of " + handler + " made at rest did not run before " + when);
+      }
+    pending_.clear();
+  }
+
+  // A control of a window that is still open, found again by name.
+  Control* live(const std::string& form, const std::string& name) {
+    if (!g_) return nullptr;
+    Form* f = form == g_->win->form().name() ? &g_->win->form() : secondary();
+    if (!f || f->name() != form || f->unloaded()) return nullptr;
+    return f->find(name);
+  }
+
+  void press(Control& c) {
+    if (c.onClick) {
+      const std::string form = c.form().name(), name = c.fullName();
+      expect(name, [this, form, name] {
+        Control* now = live(form, name);
+        return now && now->userMayUse();
+      });
+    }
+    c.userClick();
+  }
+  void press(std::string_view name) { press(g_->c(name)); }
+  void press(std::string_view name, int index) { press(g_->c(name, index)); }
+
+  void typeOnMain(const std::string& text) {
+    Form& f = g_->win->form();
+    expect("key", [this] {
+      Form& m = g_->win->form();
+      return m.enabled() && !m.unloaded() && m.keyPreview() && m.onKeyPress;
+    });
+    Game::type(f, text);
+  }
+
+  void menu(const char* name) {
+    expect(name, [this] {
+      Form& m = g_->win->form();
+      return m.enabled() && m.visible() && !m.unloaded();
+    });
+    g_->win->form().userMenu(name);
+  }
+
   // One action and its consequences, and what a game ending leaves behind.
   void step(bool injected) {
     beforeStep();
     try {
       act(injected);
     } catch (const ProgramEnded&) {
+      pending_.clear();
       ended();
     }
   }
@@ -179,28 +349,29 @@ class Monkey {
     Game& g = *g_;
     Valdoran& v = *g.win;
     const int roll = below(100);
-    if (roll < 18) return g.click("play", 1 + below(6));
-    if (roll < 22) return g.click("payline", 1 + below(5));
-    if (roll < 26) return g.click("COINSIN");
-    if (roll < 28) return g.click("cmdfastmoney");
+    if (roll < 18) return press("play", 1 + below(6));
+    if (roll < 22) return press("payline", 1 + below(5));
+    if (roll < 26) return press("COINSIN");
+    if (roll < 28) return press("cmdfastmoney");
     if (roll < 37) {
-      Game::type(v.form(), below(5) ? " " : std::string(1, pick({'a', 'x', '\r', '7'})));
+      typeOnMain(below(5) ? " " : std::string(1, pick({'a', 'x', '\r', '7'})));
       return;
     }
-    if (roll < 41) return g.click("doublebutton");
-    if (roll < 46) return g.click(pick({"betred", "betblack"}));
-    if (roll < 48) return g.click("suitbet", 1 + below(4));
-    if (roll < 51) return g.click("cancelbet");
-    if (roll < 54) return g.click("takewin");
+    if (roll < 41) return press("doublebutton");
+    if (roll < 46) return press(pick({"betred", "betblack"}));
+    if (roll < 48) return press("suitbet", 1 + below(4));
+    if (roll < 51) return press("cancelbet");
+    if (roll < 54) return press("takewin");
     if (roll < 58) {
-      v.form().userMenu(pick({"mnuabout", "mnuptble", "mnuplayer", "mnuplayer", "mnuhistory",
-                              "mnumute", "mnuvolume50"}));
+      menu(pick({"mnuabout", "mnuptble", "mnuplayer", "mnuplayer", "mnuhistory", "mnumute",
+                 "mnuvolume50"}));
       if (Form* f = secondary()) wrap(*f);
       return;
     }
     if (roll < 67) {
       Form* f = secondary();
       if (!f) return;
+      wrap(*f);  // opened by a command that waited for a tick, perhaps
       if (below(4) == 0) return f->userClose();
       if (f->name() == "frmvaldoranoptions" && below(5) == 0) {
         Game::type(*f, pick({"ann\r", "a;b=c\r", "\r", "thirteen char\r"}));
@@ -213,7 +384,7 @@ class Monkey {
       Control* c = clickable[rng_() % clickable.size()];
       if (c->name() == "Btndeletedetails")
         g.tp.dialogs.answers.push_back(below(2) ? MsgResult::Yes : MsgResult::No);
-      c->userClick();
+      press(*c);
       return;
     }
     if (roll < 68) {
@@ -240,6 +411,8 @@ class Monkey {
   void beforeStep() {
     Valdoran& v = *g_->win;
     before_ = {v.c("pandouble").visible(), v.spinwin, g_->t().playerslot, g_->tp.store.values};
+    slotsPlayed_ = {slot_};
+    bet_ = {};
     g_->tp.dialogs.shown.clear();
   }
 
@@ -252,34 +425,19 @@ class Monkey {
       fail("slot " + slot + " loaded with books off by " + std::to_string(now - it->second));
   }
 
-  // A gamble lost takes the win it staked.
-  void takeLostGamble(int64_t& expected) {
-    Valdoran& v = *g_->win;
-    if (before_.panel && !v.c("pandouble").visible() && v.c("risklab").caption() == "No Win  ")
-      expected -= before_.spinwin;
-  }
-
   void check() {
     Valdoran& v = *g_->win;
     const MachineTotals& t = g_->t();
-    bool reset = false;
-    for (auto& m : g_->tp.dialogs.shown)
-      if (m.text == kResetQuestion) reset = true;
-    if (t.playerslot != before_.slot) {
-      slot_ = t.playerslot;
-      expectSlot(slot_);
-    }
+    followSlot();
     const int64_t now = balanceOf(v.settledTotals());
     int64_t& expected = expected_[slot_];
-    if (reset && t.wager == 0 && t.total == 0 && t.bank == 0) expected = 0;
-    takeLostGamble(expected);
     if (now != expected)
       return fail("books off by " + std::to_string(now - expected) + " in slot " + slot_);
     if (t.bank < 0) return fail("negative bank " + std::to_string(t.bank));
     // Only the slots in play may have been written.
     for (auto& [key, value] : g_->tp.store.values) {
       const std::string& sec = std::get<1>(key);
-      if (sec == "player" + slot_ || sec == "player" + before_.slot) continue;
+      if (slotsPlayed_.count(sec.substr(std::min<size_t>(6, sec.size())))) continue;
       auto old = before_.disk.find(key);
       if (old == before_.disk.end() || old->second != value)
         return fail("the record of " + sec + " changed while " + slot_ + " was played");
@@ -304,7 +462,7 @@ class Monkey {
 
   void ended() {
     ++figures.ends;
-    if (g_->t().playerslot == before_.slot) takeLostGamble(expected_[before_.slot]);
+    if (bet_.active) settleBet();
     // What was left on disk: every slot's books as they were, nothing in
     // progress left out.
     auto disk = g_->tp.store.values;
@@ -358,12 +516,22 @@ class Monkey {
   std::mt19937_64 rng_;
   uint64_t seed_;
   std::unique_ptr<Game> g_;
-  std::vector<Form*> watched_;
+  std::map<Form*, size_t> watched_;  // and when each was attached
   std::vector<std::string> stack_;
   std::map<std::string, int64_t> expected_;
   std::string slot_;
   std::string fault_;
   bool injecting_ = false;
+  std::vector<Pending> pending_;
+  struct BetStart {
+    bool active = false;
+    bool panel = false;
+    int32_t spinwin = 0;
+    std::string slot;
+  } bet_;
+  std::set<std::string> slotsPlayed_;  // in this action
+  int ticks_ = 0;    // animation ticks running
+  int dialogs_ = 0;  // message boxes up
 };
 
 TEST(Monkey, RandomPlayAtEveryMomentKeepsTheBooks) {
@@ -378,14 +546,20 @@ TEST(Monkey, RandomPlayAtEveryMomentKeepsTheBooks) {
     all.midBet += m.figures.midBet;
     all.spins += m.figures.spins;
     all.ends += m.figures.ends;
+    all.atRest += m.figures.atRest;
+    all.inTick += m.figures.inTick;
+    all.waitedAndRan += m.figures.waitedAndRan;
   }
   std::printf("monkey: %ld actions, %ld injected at event points (%ld in a spin, %ld in a bet), "
-              "%ld spin handlers, %ld ends\n",
-              all.actions, all.injected, all.midSpin, all.midBet, all.spins, all.ends);
+              "%ld spin handlers, %ld ends; %ld presses at rest, %ld of them inside a tick, "
+              "%ld waited for the tick and ran\n",
+              all.actions, all.injected, all.midSpin, all.midBet, all.spins, all.ends,
+              all.atRest, all.inTick, all.waitedAndRan);
   // The monkey reached the moments it is for.
   EXPECT_GT(all.midSpin, 1000);
   EXPECT_GT(all.midBet, 10);
   EXPECT_GT(all.ends, 10);
+  EXPECT_GT(all.inTick, 1000);
 }
 
 }  // namespace

@@ -144,9 +144,104 @@ TEST_F(WrongMoment, TheRecordOnDiskFollowsEveryGameAndARunAsTakenSoFar) {
   EXPECT_EQ(stored("bank"), "1015");
   EXPECT_EQ(stored("amountinvested"), "1015");
   g.spin(1, kThreeCastles);
-  // Mid-run, the disk holds the run total so far as if it were taken.
-  EXPECT_EQ(stored("bank"), "1115");
+  // Mid-run, the disk holds the run as one game at its stake, with its total
+  // so far taken.
+  EXPECT_EQ(stored("bank"), "1095");
   EXPECT_EQ(stored("total"), "100");
+  EXPECT_EQ(stored("wager"), "20");
+  EXPECT_EQ(stored("games"), "1");
+}
+
+// The stops of one free spin and its multiplier draw (r = 1: x10 when a
+// Shield takes part in the pay).
+struct FreeSpin {
+  std::array<int, 5> stops;
+  double multiplierDraw;
+};
+// Line 11: Jack, Shield, Jack: 5 at BET 1, x10 through the Shield.
+constexpr std::array<int, 5> kShieldPays = {1, 1, 4, 1, 1};
+constexpr std::array<int, 5> kNothing = {2, 1, 3, 1, 1};
+
+void playFreeSpin(Game& g, const FreeSpin& s) {
+  const int before = g.win->freespinsplayed;
+  g.tp.random.scriptStops(s.stops[0], s.stops[1], s.stops[2], s.stops[3], s.stops[4]);
+  g.tp.random.script({s.multiplierDraw});
+  ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.win->freespinsplayed != before; }, 60000));
+  // The next rest: the spin's win counted up, the respin timer waiting.
+  ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.timer("Timerrespin").enabled(); }, 60000));
+}
+
+TEST_F(WrongMoment, AtEveryRestOfARunTheDiskHoldsTheRunPlayedToItsEndLessItsRest) {
+  // Wins early, in the middle and in the last spin, so that every rest has
+  // a different rest of the run still to come.
+  std::vector<FreeSpin> spins(15, FreeSpin{kNothing, 0.99});
+  spins[0] = {kShieldPays, 0.0};   // 50
+  spins[6] = {kThreeJacks, 0.99};  // 5
+  spins[14] = {kShieldPays, 0.0};  // 50, the last spin
+  struct AtRest {
+    MachineTotals disk;
+    int32_t runSoFar;
+  };
+  auto disk = [&] {
+    MachineTotals d;
+    d.bank = std::stoi(stored("bank"));
+    d.wager = std::stoi(stored("wager"));
+    d.total = std::stoi(stored("total"));
+    d.games = std::stoi(stored("games"));
+    return d;
+  };
+  std::vector<AtRest> rests;
+  g.spin(1, kThreeCastles);
+  rests.push_back({disk(), g.win->freespinwin});
+  for (size_t i = 0; i + 1 < spins.size(); ++i) {
+    playFreeSpin(g, spins[i]);
+    rests.push_back({disk(), g.win->freespinwin});
+  }
+  g.tp.random.scriptStops(1, 1, 4, 1, 1);
+  g.tp.random.script({0.0});
+  ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.c("takewin").visible(); }, 60000));
+  const int32_t run = g.win->freespinwin;
+  ASSERT_EQ(run, 100 + 50 + 5 + 50);
+  g.click("takewin");
+  const MachineTotals end = disk();
+  EXPECT_EQ(end.bank, 1000 - 20 + run);
+  for (size_t k = 0; k < rests.size(); ++k) {
+    const int32_t rest = run - rests[k].runSoFar;
+    EXPECT_EQ(rests[k].disk.games, end.games) << "rest " << k;
+    EXPECT_EQ(rests[k].disk.wager, end.wager) << "rest " << k;
+    EXPECT_EQ(rests[k].disk.total, end.total - rest) << "rest " << k;
+    EXPECT_EQ(rests[k].disk.bank, end.bank - rest) << "rest " << k;
+  }
+}
+
+TEST_F(WrongMoment, AGameKilledMidRunReloadsWithTheStatisticsOfTheRunPlayedOut) {
+  const char* const labels[] = {"lblgames",  "lblwager",    "lbltotalwon",
+                                "lblwinlose", "lblreturned", "lblinvested"};
+  auto statistics = [&](Game& game) {
+    game.win->form().userMenu("mnuplayer");
+    std::vector<std::string> shown;
+    for (const char* l : labels) shown.push_back(game.win->optionsWindow()->c(l).caption());
+    game.win->optionsWindow()->c("btnokplayer").userClick();
+    return shown;
+  };
+  g.spin(1, kThreeCastles);
+  playFreeSpin(g, {kShieldPays, 0.0});
+  playFreeSpin(g, {kThreeJacks, 0.99});
+  // Killed here: a new run of the game finds what the disk holds.
+  Game killed;
+  killed.tp.store.values = g.tp.store.values;
+  ASSERT_TRUE(killed.start());
+  const std::vector<std::string> reloaded = statistics(killed);
+  // The same run played out: the rest of it wins nothing.
+  for (int i = 4; i <= 16; ++i) {
+    g.tp.random.scriptStops(2, 1, 3, 1, 1);
+    g.tp.random.script({0.99});
+  }
+  ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.c("takewin").visible(); }, 200000));
+  g.click("takewin");
+  EXPECT_EQ(reloaded, statistics(g));
+  EXPECT_EQ(reloaded[0], "Games Played            1");
+  EXPECT_EQ(reloaded[2], "Total Won                   155");
 }
 
 TEST_F(WrongMoment, AFailingSaveIsToldOnceUntilASaveWorksAgain) {

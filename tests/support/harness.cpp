@@ -24,11 +24,14 @@ void Game::spin(int betButton, std::array<int, 5> stops) {
 }
 
 void Game::type(Form& form, const std::string& text) {
+  // As the window's binding does: the box gets what the key became once the
+  // game has taken it, which may be after the running tick.
   for (char ch : text) {
-    const int16_t k = form.typeKey(static_cast<int16_t>(static_cast<unsigned char>(ch)));
-    Control* focused = form.focused();
-    if (k >= 32 && focused && focused->kind() == ControlKind::TextBox)
-      focused->setCaption(focused->caption() + static_cast<char>(k));
+    form.typeKey(static_cast<int16_t>(static_cast<unsigned char>(ch)), [&form](int16_t k) {
+      Control* focused = form.focused();
+      if (k >= 32 && focused && focused->kind() == ControlKind::TextBox)
+        focused->setCaption(focused->caption() + static_cast<char>(k));
+    });
   }
 }
 

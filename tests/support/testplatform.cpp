@@ -21,7 +21,7 @@ Timer* FakeEventLoop::nextDue(int64_t limit) {
   return best;
 }
 
-void FakeEventLoop::doEvents() {
+void FakeEventLoop::letEventsRun() {
   ++doEventsCalls;
   if (onDoEvents) onDoEvents();
   deliverPosted();

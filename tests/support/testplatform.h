@@ -21,7 +21,7 @@ namespace zv::test {
 
 class FakeEventLoop : public EventLoop {
  public:
-  void doEvents() override;
+  void letEventsRun() override;
   void sleep(int milliseconds) override;
   int64_t nowMs() override { return now_; }
   int64_t timeOfDayMs() override { return 36'000'000 + now_; }

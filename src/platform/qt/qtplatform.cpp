@@ -46,7 +46,7 @@ QtEventLoop::~QtEventLoop() {
   for (auto& [t, q] : timers_) delete q;
 }
 
-void QtEventLoop::doEvents() {
+void QtEventLoop::letEventsRun() {
   windows_.flush();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
@@ -119,7 +119,13 @@ void QtRandom::reseedFromClock() {
   engine_.seed(splitmix(engine_() ^ static_cast<uint64_t>(loop_.timeOfDayMs())));
 }
 
-double QtRandom::uniform() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+double QtRandom::uniform() {
+  if (!script.empty()) {
+    const double u = script.front();
+    script.pop_front();
+    return u;
+  }
+  return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
 
 // ---------------------------------------------------------------------------
 // Dialogs

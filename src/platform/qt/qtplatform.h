@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -29,7 +30,7 @@ class QtEventLoop : public EventLoop {
  public:
   explicit QtEventLoop(QtWindows& windows);
   ~QtEventLoop() override;
-  void doEvents() override;
+  void letEventsRun() override;
   void sleep(int milliseconds) override;
   int64_t nowMs() override;
   int64_t timeOfDayMs() override;
@@ -53,6 +54,8 @@ class QtRandom : public RandomSource {
   QtRandom(EventLoop& loop, uint64_t seed);
   void reseedFromClock() override;
   double uniform() override;
+  // Draws made before any random one (end-to-end tests).
+  std::deque<double> script;
 
  private:
   EventLoop& loop_;

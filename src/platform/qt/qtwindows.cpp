@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
 #include <QThread>
 #include <QTimer>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 // The art, fonts and recordings live in a static library's resources, which
@@ -876,6 +878,18 @@ class FormWindow : public QMainWindow {
     }
   }
 
+ public:
+  // Where a command of the menu bar shows on screen (empty: nowhere, or in a
+  // menu that is not open).
+  QRect commandRect(const std::string& name) {
+    auto it = actions_.find(name);
+    if (it == actions_.end()) return {};
+    const QRect r = menuBar()->actionGeometry(it->second);
+    if (r.isEmpty()) return {};
+    return QRect(menuBar()->mapToGlobal(r.topLeft()), r.size());
+  }
+
+ private:
   void addCommand(QAction* a, const MenuItem& m) {
     a->setCheckable(m.checkable);
     a->setChecked(m.checked);
@@ -1072,7 +1086,7 @@ class KeyRouter : public QObject {
 
  protected:
   bool eventFilter(QObject* obj, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress) return false;
+    if (e->type() != QEvent::KeyPress || replaying_) return false;
     auto* w = qobject_cast<QWidget*>(obj);
     if (!w || w != QApplication::focusWidget()) {
       if (!w || !w->isWindow() || QApplication::focusWidget()) return false;
@@ -1096,17 +1110,34 @@ class KeyRouter : public QObject {
     const QChar ch = text.at(0);
     if (ch.unicode() > 0x7FFF) return false;
     const int16_t original = static_cast<int16_t>(ch.unicode());
-    const int16_t delivered = fw->form().typeKey(original);
-    if (auto* t = dynamic_cast<TextBoxWidget*>(QApplication::focusWidget())) {
-      if (delivered == original) return false;  // the box takes the key as typed
-      if (delivered >= 32) t->insert(QString(QChar(static_cast<char16_t>(delivered))));
-      return true;
+    auto* box = dynamic_cast<TextBoxWidget*>(QApplication::focusWidget());
+    if (!box) {
+      fw->form().typeKey(original, nullptr);
+      return true;  // buttons never act on characters
     }
-    return true;  // buttons never act on characters
+    // The key reaches the box once the game has taken it, which may be after
+    // the running tick: the box then gets the key as typed, or the character
+    // the game made of it.
+    QPointer<TextBoxWidget> target(box);
+    auto typed = std::make_shared<QKeyEvent>(k->type(), k->key(), k->modifiers(), k->text(),
+                                             k->isAutoRepeat(), k->count());
+    fw->form().typeKey(original, [this, target, typed, original](int16_t delivered) {
+      TextBoxWidget* t = target.data();
+      if (!t || t->gone) return;
+      if (delivered == original) {
+        replaying_ = true;
+        QCoreApplication::sendEvent(t, typed.get());
+        replaying_ = false;
+      } else if (delivered >= 32) {
+        t->insert(QString(QChar(static_cast<char16_t>(delivered))));
+      }
+    });
+    return true;
   }
 
  private:
   QtWindows& host_;
+  bool replaying_ = false;  // a key the game has taken, on its way to its box
 };
 
 // ---------------------------------------------------------------------------
@@ -1241,6 +1272,12 @@ QWidget* QtWindows::widgetFor(const Control& c) const {
   for (FormWindow* w : windows_)
     if (&w->form() == &c.form()) return w->widgetFor(c);
   return nullptr;
+}
+
+QRect QtWindows::menuRect(const Form& f, const std::string& name) const {
+  for (FormWindow* w : windows_)
+    if (&w->form() == &f) return w->commandRect(name);
+  return {};
 }
 
 QWidget* QtWindows::windowFor(const Form& f) const {

@@ -68,7 +68,8 @@ class ArtCache {
   };
   Art& art(const std::string& key);
   // One reading of a picture's art (none for a missing or broken picture),
-  // on whichever thread, for the thread owner.
+  // on whichever thread, for the thread owner (none: for any thread, the
+  // reading then belonging to no thread's event loop).
   static std::unique_ptr<QSvgRenderer> read(const std::string& key, QThread* owner);
   std::unordered_map<std::string, Art> renderers_;
   std::unordered_map<std::string, std::future<Art>> reading_;
@@ -109,6 +110,8 @@ class QtWindows : public Windows {
 
   QWidget* widgetFor(const Control& c) const;
   QWidget* windowFor(const Form& f) const;
+  // Where a command of a window's menu bar shows, in screen coordinates.
+  QRect menuRect(const Form& f, const std::string& name) const;
   // Called once per window on its first paint (start-up measurement).
   std::function<void(Form&)> onFirstPaint;
 

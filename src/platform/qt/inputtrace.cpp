@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/inputtrace.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QWidget>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "platform/controls.h"
+#include "platform/qt/qtwindows.h"
+#include "platform/services.h"
+
+namespace zv::qt {
+
+namespace {
+std::string nowNs() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return std::to_string(static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec);
+}
+
+// Names carry no blanks in the trace.
+std::string word(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out)
+    if (ch == ' ' || ch == '\n' || ch == '\t') ch = '_';
+  return out.empty() ? "-" : out;
+}
+}  // namespace
+
+std::unique_ptr<InputTrace> InputTrace::fromEnvironment(EventLoop& loop, QtWindows& windows,
+                                                        Form& main) {
+  const char* path = std::getenv("ZV_TRACE_INPUT");
+  if (!path || !*path) return nullptr;
+  const int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    std::fprintf(stderr, "zuruv-valdoran: cannot write the input trace %s\n", path);
+    return nullptr;
+  }
+  return std::unique_ptr<InputTrace>(new InputTrace(loop, windows, main, fd));
+}
+
+InputTrace::InputTrace(EventLoop& loop, QtWindows& windows, Form& main, int fd)
+    : loop_(loop), windows_(windows), main_(main), fd_(fd) {
+  InputGate& gate = loop_.gate();
+  gate.onInputStarts = [this](std::string_view what, bool waited) {
+    line("start " + nowNs() + " " + word(what) + (waited ? " waited" : " now"));
+  };
+  gate.onInputDropped = [this](std::string_view what) {
+    line("drop " + nowNs() + " " + word(what));
+  };
+  auto idle = std::move(gate.onIdle);
+  gate.onIdle = [this, idle] {
+    if (idle) idle();
+    rest();
+  };
+}
+
+InputTrace::~InputTrace() {
+  InputGate& gate = loop_.gate();
+  gate.onInputStarts = nullptr;
+  gate.onInputDropped = nullptr;
+  ::close(fd_);
+}
+
+void InputTrace::line(const std::string& text) {
+  const std::string out = text + "\n";
+  size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n = ::write(fd_, out.data() + done, out.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<size_t>(n);
+  }
+}
+
+void InputTrace::windowShown(Form& form) {
+  for (const auto& c : form.controls()) {
+    if (!c->onClick) continue;
+    QWidget* w = windows_.widgetFor(*c);
+    if (!w) continue;
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    std::ostringstream os;
+    os << "control " << word(form.name()) << ' ' << word(c->fullName()) << ' ' << at.x() << ' '
+       << at.y() << ' ' << w->width() << ' ' << w->height();
+    line(os.str());
+  }
+  for (const MenuItem& m : form.menus()) {
+    const QRect r = windows_.menuRect(form, m.name);
+    if (r.isEmpty()) continue;
+    std::ostringstream os;
+    os << "menu " << word(form.name()) << ' ' << word(m.name) << ' ' << r.x() << ' ' << r.y()
+       << ' ' << r.width() << ' ' << r.height();
+    line(os.str());
+  }
+}
+
+void InputTrace::rest() {
+  std::string state;
+  for (const auto& t : main_.timers())
+    if (t->enabled()) state += " " + t->name();
+  state += " |";
+  for (const auto& c : main_.controls())
+    if (c->onClick && c->userMayUse()) state += " " + word(c->fullName());
+  if (state == lastRest_) return;
+  lastRest_ = state;
+  line("rest " + nowNs() + state);
+}
+
+std::deque<double> scriptedDrawsFromEnvironment() {
+  std::deque<double> draws;
+  const char* path = std::getenv("ZV_DRAWS");
+  if (!path || !*path) return draws;
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "zuruv-valdoran: cannot read the draws of %s\n", path);
+    std::exit(2);
+  }
+  std::string item;
+  while (in >> item) {
+    if (item[0] == '#') {
+      std::getline(in, item);  // a comment, to the end of its line
+      continue;
+    }
+    double u = -1;
+    int k = 0, n = 0;
+    char slash = 0;
+    std::istringstream is(item);
+    if (item.find('/') != std::string::npos) {
+      if (is >> k >> slash >> n && slash == '/' && n > 0 && k >= 1 && k <= n && is.peek() == EOF)
+        u = (k - 0.5) / n;
+    } else if (is >> u && is.peek() != EOF) {
+      u = -1;
+    }
+    if (!(u >= 0 && u < 1)) {
+      std::fprintf(stderr, "zuruv-valdoran: %s: \"%s\" is no draw (K/N or a number in [0, 1))\n",
+                   path, item.c_str());
+      std::exit(2);
+    }
+    draws.push_back(u);
+  }
+  return draws;
+}
+
+}  // namespace zv::qt

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Hooks of the real window for the end-to-end tests and benchmarks, off
+// unless their environment variable is set.
+//
+// ZV_TRACE_INPUT=FILE appends to FILE, one line each, with the wall clock in
+// nanoseconds (CLOCK_REALTIME, as `date +%s%N` reads it):
+//   control FORM NAME X Y W H     where a control is on screen, for every
+//                                 control with a click handler, as each
+//                                 window first paints (and again on request)
+//   menu FORM NAME X Y W H        where a command of the menu bar is
+//   start NS WHAT now|waited      a press starts to run: at once, or after
+//                                 waiting for an animation tick
+//   drop NS WHAT                  a press is dropped
+//   rest NS TIMERS... | PRESSABLE...
+//                                 the game came to rest: the main window's
+//                                 running timers and its controls that a
+//                                 player can press now (written when it
+//                                 differs from the last such line)
+// ZV_DRAWS=FILE makes the game's first random draws those of FILE, one per
+// line or word: "K/N" draws the K-th of N equal choices, a plain number in
+// [0, 1) is the draw itself; then the draws are random again.
+#include <deque>
+#include <memory>
+#include <string>
+
+namespace zv {
+class EventLoop;
+class Form;
+}  // namespace zv
+
+namespace zv::qt {
+
+class QtWindows;
+
+class InputTrace {
+ public:
+  // Nothing when ZV_TRACE_INPUT is not set.
+  static std::unique_ptr<InputTrace> fromEnvironment(EventLoop& loop, QtWindows& windows,
+                                                     Form& main);
+  ~InputTrace();
+  // Where the controls and menu commands of a window are on screen.
+  void windowShown(Form& form);
+
+ private:
+  InputTrace(EventLoop& loop, QtWindows& windows, Form& main, int fd);
+  void line(const std::string& text);
+  void rest();
+  EventLoop& loop_;
+  QtWindows& windows_;
+  Form& main_;
+  int fd_;
+  std::string lastRest_;
+};
+
+// The draws of ZV_DRAWS, empty when it is not set; a line that is neither
+// form ends the program with a message naming it.
+std::deque<double> scriptedDrawsFromEnvironment();
+
+}  // namespace zv::qt
