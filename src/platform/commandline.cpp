@@ -17,8 +17,9 @@ namespace {
 constexpr const char* kProgram = "zuruv-valdoran";
 
 // The toolkit's own options, which it takes out of the command line when it
-// starts. Those that take a value may also be written -option=value; every
-// one may be written with two dashes.
+// starts; every one may be written with two dashes. Those that take a value
+// may also be written -option=value here, though the toolkit itself reads
+// that form for a few of them only: it is handed on as -option value.
 struct ToolkitOption {
   std::string_view name;
   bool takesValue;
@@ -62,10 +63,42 @@ const ToolkitOption* toolkitOption(std::string_view arg, bool& valueAttached) {
 
 CommandLine refuse(const std::string& why) {
   return {CommandLine::Action::Refuse,
-          std::string(kProgram) + ": " + why + " (try '" + kProgram + " --help')\n"};
+          std::string(kProgram) + ": " + why + " (try '" + kProgram + " --help')\n",
+          {}};
 }
 
 }  // namespace
+
+std::string quotedArgument(std::string_view arg) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(arg.size());
+  for (size_t i = 0; i < arg.size(); ++i) {
+    const auto c = static_cast<unsigned char>(arg[i]);
+    switch (c) {
+      case '\n': out += "\\n"; continue;
+      case '\r': out += "\\r"; continue;
+      case '\t': out += "\\t"; continue;
+      case '\\': out += "\\\\"; continue;
+      default: break;
+    }
+    if (c < 0x20 || c == 0x7f) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else if (c == 0xc2 && i + 1 < arg.size() && static_cast<unsigned char>(arg[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(arg[i + 1]) <= 0x9f) {
+      // The control characters from U+0080 on, which a terminal may obey too.
+      const auto u = static_cast<unsigned char>(arg[++i]);
+      out += "\\u00";
+      out += kHex[u >> 4];
+      out += kHex[u & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
 
 std::string gameHelpText() {
   return std::string("Usage: ") + kProgram + " [OPTION]...\n" +
@@ -112,25 +145,37 @@ std::string versionText(const std::string& program) {
 }
 
 CommandLine readCommandLine(int argc, const char* const* argv) {
+  CommandLine play;
+  play.toolkitArgs.emplace_back(argc > 0 && argv[0] ? argv[0] : kProgram);
+  auto quoted = [](std::string_view arg) { return "'" + quotedArgument(arg) + "'"; };
   // --help and --version win wherever they stand, as long as everything
   // before them is understood.
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "-h" || arg == "--help") return {CommandLine::Action::Help, gameHelpText()};
-    if (arg == "--version") return {CommandLine::Action::Version, versionText(kProgram)};
+    if (arg == "-h" || arg == "--help") return {CommandLine::Action::Help, gameHelpText(), {}};
+    if (arg == "--version") return {CommandLine::Action::Version, versionText(kProgram), {}};
     if (arg == "--") return refuse("the game takes no file or other argument after --");
     bool valueAttached = false;
     if (const ToolkitOption* o = toolkitOption(arg, valueAttached)) {
-      if (o->takesValue && !valueAttached) {
-        if (i + 1 >= argc) return refuse("option '" + std::string(arg) + "' needs a value");
-        ++i;
+      if (!o->takesValue) {
+        play.toolkitArgs.emplace_back(arg);
+      } else if (valueAttached) {
+        const size_t eq = arg.find('=');
+        if (eq + 1 == arg.size())
+          return refuse("option " + quoted(arg.substr(0, eq)) + " needs a value");
+        play.toolkitArgs.emplace_back(arg.substr(0, eq));
+        play.toolkitArgs.emplace_back(arg.substr(eq + 1));
+      } else {
+        if (i + 1 >= argc) return refuse("option " + quoted(arg) + " needs a value");
+        play.toolkitArgs.emplace_back(arg);
+        play.toolkitArgs.emplace_back(argv[++i]);
       }
       continue;
     }
-    if (!arg.empty() && arg[0] == '-') return refuse("unknown option '" + std::string(arg) + "'");
-    return refuse("unexpected argument '" + std::string(arg) + "'");
+    if (!arg.empty() && arg[0] == '-') return refuse("unknown option " + quoted(arg));
+    return refuse("unexpected argument " + quoted(arg));
   }
-  return {};
+  return play;
 }
 
 }  // namespace zv

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zv {
 
@@ -14,10 +16,19 @@ struct CommandLine {
   enum class Action { Play, Help, Version, Refuse };
   Action action = Action::Play;
   std::string text;  // what to print: the help, the version, or the one-line error
+  // For Play: the command line to start the toolkit with, the program first.
+  // A toolkit option written -option=value is handed on as -option value,
+  // the one form the toolkit reads for every option.
+  std::vector<std::string> toolkitArgs;
 };
 
 // Reads argv before the toolkit starts; argv[0] is the program.
 CommandLine readCommandLine(int argc, const char* const* argv);
+
+// An argument as a refusal quotes it: control characters written as
+// escapes (\n, \t, \x01, \u009b) and a backslash doubled, so that the
+// refusal stays one line and says exactly what was given.
+std::string quotedArgument(std::string_view arg);
 
 std::string gameHelpText();
 // The first line names the program and its version; the rest is the

@@ -21,6 +21,9 @@ TEST(CommandLine, AnswersPassesOnOrRefuses) {
     std::vector<const char*> args;
     A action;
     std::string says;  // part of the text printed, "" for a game that plays
+    // What the toolkit is started with after the program, when the game
+    // plays; empty: the arguments as they were given.
+    std::vector<std::string> toolkit = {};
   };
   const Case cases[] = {
       {{}, A::Play, ""},
@@ -29,7 +32,10 @@ TEST(CommandLine, AnswersPassesOnOrRefuses) {
       {{"--version"}, A::Version, "zuruv-valdoran "},
       // Qt's own options, with their values, are the toolkit's to read.
       {{"-platform", "offscreen"}, A::Play, ""},
-      {{"--platform", "xcb", "-style=fusion", "-reverse"}, A::Play, ""},
+      {{"--platform", "xcb", "-style=fusion", "-reverse"},
+       A::Play,
+       "",
+       {"--platform", "xcb", "-style", "fusion", "-reverse"}},
       {{"-display", ":1", "-qwindowgeometry", "800x600+0+0", "-session", "abc"}, A::Play, ""},
       {{"-platform", "offscreen", "--version"}, A::Version, "zuruv-valdoran "},
       // A value that looks like our option belongs to the toolkit's option.
@@ -40,6 +46,23 @@ TEST(CommandLine, AnswersPassesOnOrRefuses) {
       {{"sad.ini"}, A::Refuse, "unexpected argument 'sad.ini'"},
       {{"-platform"}, A::Refuse, "option '-platform' needs a value"},
       {{"--", "x"}, A::Refuse, "takes no file or other argument"},
+      // -option=value, which the toolkit reads for a few options only, is
+      // handed on in the form it reads for all.
+      {{"-platform=offscreen"}, A::Play, "", {"-platform", "offscreen"}},
+      {{"--platform=xcb"}, A::Play, "", {"--platform", "xcb"}},
+      {{"-qwindowtitle=a=b", "-display", ":1"}, A::Play, "", {"-qwindowtitle", "a=b", "-display", ":1"}},
+      {{"-platform="}, A::Refuse, "option '-platform' needs a value"},
+      {{"-platfrom=offscreen"}, A::Refuse, "unknown option '-platfrom=offscreen'"},
+      // A refusal quotes what it was given, control characters as escapes.
+      {{"--bo\ngus"}, A::Refuse, "unknown option '--bo\\ngus'"},
+      {{"a\x01" "b\tc\r"}, A::Refuse, "unexpected argument 'a\\x01b\\tc\\r'"},
+      {{"\x1b[31mred\x7f"}, A::Refuse, "unexpected argument '\\x1b[31mred\\x7f'"},
+      {{"\xc2\x9b" "31m"}, A::Refuse, "unexpected argument '\\u009b31m'"},
+      {{"back\\slash"}, A::Refuse, "unexpected argument 'back\\\\slash'"},
+      {{"Zo\xc3\xab"}, A::Refuse, "unexpected argument 'Zo\xc3\xab'"},
+      {{"-platform\n="}, A::Refuse, "unknown option '-platform\\n='"},
+      // A toolkit option's value is the toolkit's, whatever it holds.
+      {{"-qwindowtitle", "two\nlines"}, A::Play, ""},
   };
   for (const Case& c : cases) {
     std::string line;
@@ -47,6 +70,14 @@ TEST(CommandLine, AnswersPassesOnOrRefuses) {
     const CommandLine cl = read(c.args);
     EXPECT_EQ(cl.action, c.action) << line;
     EXPECT_NE(cl.text.find(c.says), std::string::npos) << line << "-> " << cl.text;
+    if (c.action == A::Play) {
+      std::vector<std::string> toolkit{"zuruv-valdoran"};
+      if (c.toolkit.empty())
+        toolkit.insert(toolkit.end(), c.args.begin(), c.args.end());
+      else
+        toolkit.insert(toolkit.end(), c.toolkit.begin(), c.toolkit.end());
+      EXPECT_EQ(cl.toolkitArgs, toolkit) << line;
+    }
     if (c.action == A::Refuse) {
       // One line, naming the program and where to look.
       EXPECT_EQ(cl.text.rfind("zuruv-valdoran: ", 0), 0u) << cl.text;
