@@ -1,9 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Wires the Qt platform to the game and runs the event loop.
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
@@ -12,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/valdoran.h"
 #include "platform/commandline.h"
@@ -20,35 +18,17 @@
 #include "platform/qt/inputtrace.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/posix/filestore.h"
+#include "platform/posix/signalpipe.h"
 #include "platform/posix/storelock.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/runningcopy.h"
 #include "records/playerstore.h"
 
-namespace {
-
-int signalPipe[2] = {-1, -1};
-
-void onSignal(int sig) {
-  const char c = static_cast<char>(sig);
-  [[maybe_unused]] ssize_t n = ::write(signalPipe[1], &c, 1);
-}
-
-void catchTerminationSignals() {
-  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
-  struct sigaction sa {};
-  sa.sa_handler = onSignal;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART;
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
   // Help, the version and a mistyped option are answered before any window
   // or player record is touched.
-  switch (const zv::CommandLine cl = zv::readCommandLine(argc, argv); cl.action) {
+  zv::CommandLine cl = zv::readCommandLine(argc, argv);
+  switch (cl.action) {
     case zv::CommandLine::Action::Play: break;
     case zv::CommandLine::Action::Help:
     case zv::CommandLine::Action::Version:
@@ -58,17 +38,23 @@ int main(int argc, char* argv[]) {
       std::fputs(cl.text.c_str(), stderr);
       return 2;
   }
-  catchTerminationSignals();
-  QApplication app(argc, argv);
+  zv::posix::catchSignals({SIGTERM, SIGINT, SIGHUP});
+  // Qt's options as the command line was read: -option=value as -option value.
+  std::vector<char*> qtArgv;
+  for (std::string& a : cl.toolkitArgs) qtArgv.push_back(a.data());
+  int qtArgc = static_cast<int>(qtArgv.size());
+  qtArgv.push_back(nullptr);
+  QApplication app(qtArgc, qtArgv.data());
   QApplication::setApplicationName(QStringLiteral("Zuruv_Valdoran"));
   QApplication::setDesktopFileName(QStringLiteral("zuruv-valdoran"));
   zv::qt::registerBundledFonts();
   zv::setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 
   // One copy of the game per player file, settled before the file is read.
+  // The lock is let go only after the store has put its last save on disk.
+  zv::store::StoreLock lock;
   zv::store::IniFileStore store(zv::qt::settingsFolder());
   const std::string storeFile = store.fileFor(zv::kStoreApp);
-  zv::store::StoreLock lock;
   const auto locked = lock.acquire(storeFile);
   switch (locked) {
     case zv::store::StoreLock::Result::Held: break;
@@ -123,6 +109,12 @@ int main(int argc, char* argv[]) {
         },
         Qt::QueuedConnection);
   });
+  // Should the event loop ever return, the writer is drained and ended
+  // while the game and the loop it tells are still there.
+  struct StopWriting {
+    zv::store::IniFileStore& store;
+    ~StopWriting() { store.stopWriting(); }
+  } stopWriting{store};
   // A second start brings this window forward.
   if (locked == zv::store::StoreLock::Result::Held) {
     const bool listening = listener.listen(
@@ -133,12 +125,10 @@ int main(int argc, char* argv[]) {
 
   // The system asking the program to end (logout, kill) saves like a close.
   QSocketNotifier* notifier = nullptr;
-  if (signalPipe[0] >= 0) {
-    notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+  if (const int signalEnd = zv::posix::signalSocket().readEnd; signalEnd >= 0) {
+    notifier = new QSocketNotifier(signalEnd, QSocketNotifier::Read, &app);
     QObject::connect(notifier, &QSocketNotifier::activated, [&] {
-      char c;
-      [[maybe_unused]] ssize_t n = ::read(signalPipe[0], &c, 1);
-      valdoran.systemShutdown();
+      if (zv::posix::takeSignals() > 0) valdoran.systemShutdown();
     });
   }
   QObject::connect(&app, &QGuiApplication::commitDataRequest, [&](QSessionManager&) {

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -20,6 +21,7 @@
 
 #include "game/soundbank.h"
 #include "platform/qt/gamefiles.h"
+#include "platform/posix/filestore.h"
 #include "platform/qt/qtplatform.h"
 
 namespace zv::qt {
@@ -122,6 +124,67 @@ TEST(DiskGameFiles, AnEndingProgramWaitsForWhatItHandedOver) {
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(QFileInfo(f.data("history/player" + QString::number(i + 1) + ".jsonl")).size(),
               static_cast<qint64>(big.size()));
+}
+
+// The player file read by the game's own store and by Qt's settings class,
+// which wrote it in earlier versions: the same values, whether Qt wrote them
+// or a hand did.
+TEST(PlayerFile, ReadsAsQtsSettingsClassReadsIt) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + QStringLiteral("/sad.ini");
+  const std::vector<QVariant> written = {
+      QString::fromUtf8("Zo\xc3\xab \xf0\x9f\x98\x80"),
+      QString::fromUtf8("\xf0\x9f\x8f\xb0 Castle, Shield; \"x\""),
+      QStringLiteral("@home "),
+      QStringLiteral("tab\tnew\nline\x01""2"),
+      QByteArray("Zo\xeb\x00\xff", 5),
+      QByteArray("plain"),
+  };
+  {
+    QSettings qs(path, QSettings::IniFormat);
+    for (size_t i = 0; i < written.size(); ++i)
+      qs.setValue(QStringLiteral("player1/w%1").arg(i), written[i]);
+  }
+  // As edited by hand, in a file a text editor saved with a byte-order mark.
+  const std::vector<std::string> byHand = {
+      "\\xd83c\\xdff0 \\xd83d\\xde00",
+      "\\154074\\157760",
+      "\"\\xd83d\"\\xde00",
+      "@ByteArray(Zo\xc3\xab)",
+      "@ByteArray(\\x20ac)",
+      "@String(Ann)",
+      "\"@String(a, b)\"",
+      "@String(open",
+      "@@String(x)",
+      "  @ByteArray(\\x41) ",
+  };
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    std::string text = "\xef\xbb\xbf" + f.readAll().toStdString() + "\n[player2]\n";
+    for (size_t i = 0; i < byHand.size(); ++i)
+      text += "h" + std::to_string(i) + "=" + byHand[i] + "\n";
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.data(), static_cast<qint64>(text.size()));
+  }
+  QSettings qs(path, QSettings::IniFormat);
+  zv::store::IniFileStore store(dir.path().toStdString());
+  auto asQtReadsIt = [&](const QString& key) {
+    const QVariant v = qs.value(key);
+    return v.typeId() == QMetaType::QByteArray ? v.toByteArray().toStdString()
+                                                 : v.toString().toStdString();
+  };
+  for (size_t i = 0; i < written.size(); ++i) {
+    const std::string key = "w" + std::to_string(i);
+    EXPECT_EQ(store.read("sad", "player1", key), asQtReadsIt(QString::fromStdString("player1/" + key)))
+        << key;
+  }
+  for (size_t i = 0; i < byHand.size(); ++i) {
+    const std::string key = "h" + std::to_string(i);
+    EXPECT_EQ(store.read("sad", "player2", key), asQtReadsIt(QString::fromStdString("player2/" + key)))
+        << byHand[i];
+  }
 }
 
 // Runs what while fd 2 goes to a file; returns what was written there.

@@ -1,18 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The production random source and the shell that opens the About window's
-// link.
+// The production random source, the shell that opens the About window's
+// link, and the socket that carries the system's requests to end.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <set>
 #include <string>
 
+#include "platform/posix/signalpipe.h"
 #include "platform/qt/qtplatform.h"
 #include "testplatform.h"
 
@@ -167,6 +173,63 @@ TEST_F(Opener, AnOpenerStillAtWorkHasHandedTheAddressOn) {
   ShellError error;
   EXPECT_TRUE(shell.open("https://example.org/", error));
   EXPECT_EQ(error.code, 0);
+}
+
+// The opener is handed neither end of the socket that carries the
+// system's requests to end the game.
+TEST_F(Opener, TheOpenerInheritsNoEndOfTheSignalSocket) {
+  ASSERT_TRUE(posix::catchSignals({SIGUSR2}));
+  const posix::SignalSocket ends = posix::signalSocket();
+  std::set<std::string> ours;
+  for (const int fd : {ends.readEnd, ends.writeEnd}) {
+    struct stat st {};
+    ASSERT_EQ(::fstat(fd, &st), 0);
+    ours.insert("socket:[" + std::to_string(st.st_ino) + "]");
+  }
+  install("for f in /proc/$$/fd/*; do readlink \"$f\"; done > '" + dir.path().toStdString() +
+          "/fds.txt'; exit 0");
+  QtShell shell;
+  ShellError error;
+  ASSERT_TRUE(shell.open("https://example.org/", error)) << error.text;
+  QFile f(dir.filePath(QStringLiteral("fds.txt")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QStringList open = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_FALSE(open.isEmpty());  // the opener's own standard streams at least
+  for (const QString& target : open)
+    EXPECT_EQ(ours.count(target.toStdString()), 0u) << "the opener holds " << target.toStdString();
+}
+
+// However many signals come while nothing reads the socket, the handler
+// returns at once and leaves errno as it was; the requests wait, as one or
+// more bytes, for the event loop to take them.
+TEST(SignalSocket, ManySignalsWithNobodyReadingNeverBlockTheHandler) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // In a child: a handler that blocks blocks here, not the tests.
+    if (!posix::catchSignals({SIGUSR1})) ::_exit(10);
+    for (int i = 0; i < 5000; ++i) ::raise(SIGUSR1);
+    errno = EDOM;
+    ::raise(SIGUSR1);
+    if (errno != EDOM) ::_exit(11);
+    if (posix::takeSignals() < 1) ::_exit(12);
+    if (posix::takeSignals() != 0) ::_exit(13);  // all taken, and no waiting for more
+    ::raise(SIGUSR1);
+    ::_exit(posix::takeSignals() == 1 ? 0 : 14);
+  }
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  pid_t done = 0;
+  while ((done = ::waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < until)
+    ::usleep(10000);
+  if (done == 0) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    FAIL() << "the signal handler blocked";
+  }
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  // 11: errno changed; 12 to 14: the requests were not all there to take.
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

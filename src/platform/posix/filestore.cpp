@@ -240,7 +240,9 @@ std::optional<std::string> IniFileStore::flush() {
   return failed;
 }
 
-IniFileStore::~IniFileStore() {
+IniFileStore::~IniFileStore() { stopWriting(); }
+
+void IniFileStore::stopWriting() {
   if (!writer_.joinable()) return;
   drain();
   {
@@ -249,6 +251,8 @@ IniFileStore::~IniFileStore() {
   }
   wake_.notify_one();
   writer_.join();
+  stopping_ = false;
+  onWritten_ = nullptr;
 }
 
 void IniFileStore::writeInBackground(

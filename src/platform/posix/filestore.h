@@ -65,6 +65,9 @@ class IniFileStore : public SettingsStore {
   void writeInBackground(std::function<void(const std::optional<std::string>&)> onWritten);
   // Waits until everything handed over is on disk (or has failed).
   void drain();
+  // Drains and ends the writer's thread: from now on a flush writes at once,
+  // and nothing more is told to onWritten. The destructor does the same.
+  void stopWriting();
 
   std::string fileFor(std::string_view app) const;
 

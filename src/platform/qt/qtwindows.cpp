@@ -104,8 +104,10 @@ void ArtCache::prefetch(const std::string& key) {
         // in both halves.
         Art a{read(part, owner), nullptr};
         QFile svg(QStringLiteral(":/art/") + qs(part) + QStringLiteral(".svg"));
+        // The second is drawn on another thread than the window's: it
+        // belongs to no thread's event loop.
         if (a.main && svg.open(QIODevice::ReadOnly) && !svg.readAll().contains("<text"))
-          a.spare = read(part, owner);
+          a.spare = read(part, nullptr);
         return a;
       });
   }
