@@ -3,13 +3,14 @@
 # make run   installs what is missing, builds and starts the game
 # make test  installs what is missing, builds and runs every test
 # make par   builds and prints the game's par sheet
+# make soak  runs the monkey for over a million random actions
 # make bench builds and runs the benchmarks
 # make package builds the Debian package zuruv-valdoran_<version>_<arch>.deb
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all run test test-asan par bench deps configure build clean screenshots package
+.PHONY: all run test test-asan par bench deps configure build clean screenshots package soak
 
 all: build
 
@@ -33,6 +34,15 @@ package: build
 # The tests start the unpacked package too, so it is built first.
 test: package
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 1200
+
+# The monkey at length: random play at every moment, the books, the saved
+# record and that every press made at rest is answered, over 1.2 million
+# actions (SOAK_SEEDS seeds of SOAK_ACTIONS each).
+SOAK_SEEDS ?= 12
+SOAK_ACTIONS ?= 100000
+soak: build
+	ZV_MONKEY_SEEDS=$(SOAK_SEEDS) ZV_MONKEY_ACTIONS=$(SOAK_ACTIONS) \
+	  $(BUILD_DIR)/tests/zv_game_tests --gtest_filter='Monkey.*'
 
 par: build
 	$(BUILD_DIR)/tools/zuruv-valdoran-par

@@ -15,9 +15,10 @@
 // an event point: it would have come in there.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
-#include <set>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "harness.h"
@@ -534,11 +535,22 @@ class Monkey {
   int dialogs_ = 0;  // message boxes up
 };
 
+// How long the monkey plays: six seeds of 25,000 actions in the suite; the
+// soak (make soak) sets ZV_MONKEY_SEEDS and ZV_MONKEY_ACTIONS for more.
+long fromEnvironment(const char* name, long otherwise) {
+  const char* v = std::getenv(name);
+  if (!v || !*v) return otherwise;
+  const long n = std::strtol(v, nullptr, 10);
+  return n > 0 ? n : otherwise;
+}
+
 TEST(Monkey, RandomPlayAtEveryMomentKeepsTheBooks) {
   Figures all;
-  for (uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+  const long seeds = fromEnvironment("ZV_MONKEY_SEEDS", 6);
+  const long actions = fromEnvironment("ZV_MONKEY_ACTIONS", 25000);
+  for (uint64_t seed = 1; seed <= static_cast<uint64_t>(seeds); ++seed) {
     Monkey m(seed);
-    const std::string fault = m.run(25000);
+    const std::string fault = m.run(actions);
     EXPECT_EQ(fault, "") << "replay with this seed";
     all.actions += m.figures.actions;
     all.injected += m.figures.injected;
