@@ -246,6 +246,10 @@ TEST(PlayerFile, KeepsWhatTheGameDoesNotOwnByteForByte) {
        "\xef\xbb\xbf[player1]\r\nbank=2\r\n\r\n[player2]\r\nbank=3\r\n"},
       {"a byte-order mark alone", "\xef\xbb\xbf", {{"player1", "bank", "0"}},
        "\xef\xbb\xbf[player1]\nbank=0\n"},
+      {"CR LF line ends, the last line's line feed lost",
+       "[player1]\r\nbank=1\r",
+       {{"player1", "games", "3"}, {"player2", "bank", "4"}},
+       "[player1]\r\nbank=1\r\ngames=3\r\n\r\n[player2]\r\nbank=4\r\n"},
   };
   for (const Case& c : cases) {
     TempDir d;

@@ -434,17 +434,20 @@ std::string IniText::image() {
 
   std::string out;
   out.reserve(text_.size() + extra + 2 * eol_.size());
+  // Ends a last line that has no end; one that ends in a carriage return
+  // lacks only the line feed, which a second one would make part of it.
+  auto endLine = [&] { out += !out.empty() && out.back() == '\r' ? std::string("\n") : eol_; };
   size_t cursor = 0;
   for (const Splice& sp : splices) {
     out.append(text_, cursor, sp.begin - cursor);
-    if (sp.insert && sp.begin > 0 && text_[sp.begin - 1] != '\n') out += eol_;
+    if (sp.insert && sp.begin > 0 && text_[sp.begin - 1] != '\n') endLine();
     out += sp.text;
     cursor = sp.end;
   }
   out.append(text_, cursor, std::string::npos);
   for (const auto& [name, lines] : newSections) {
     if (out.size() > bom_) {
-      if (out.back() != '\n') out += eol_;
+      if (out.back() != '\n') endLine();
       // A blank line before the section, unless there is one already.
       const size_t prev = out.size() >= 2 ? out.rfind('\n', out.size() - 2) : std::string::npos;
       const size_t from = prev == std::string::npos ? 0 : prev + 1;
