@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,14 @@
 #include "platform/qt/firstframe.h"
 #include "platform/qt/gamefiles.h"
 #include "platform/qt/inputtrace.h"
+#include "platform/qt/lostrecord.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/posix/filestore.h"
 #include "platform/posix/signalpipe.h"
 #include "platform/posix/storelock.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/runningcopy.h"
+#include "records/optionswindow.h"
 #include "records/playerstore.h"
 
 int main(int argc, char* argv[]) {
@@ -98,17 +101,33 @@ int main(int argc, char* argv[]) {
   zv::Program program(platform);
   zv::Valdoran valdoran(program);
   // Saves go to disk beside the game, which never waits for the disk; how a
-  // write went is told to the game once it is at rest.
+  // write went is told to the game once it is at rest. The last save, as the
+  // game ends, waits for the disk; if it fails, the standard error says so
+  // and the record is kept beside the file.
+  std::mutex writtenMutex;
+  std::optional<std::string> lastWritten;
   store.writeInBackground([&](const std::optional<std::string>& outcome) {
+    {
+      std::lock_guard hold(writtenMutex);
+      lastWritten = outcome;
+    }
     QMetaObject::invokeMethod(
         &app,
         [&, outcome] {
-          loop.gate().whenIdle(&store, [&, outcome] {
-            if (program.store.onSaved) program.store.onSaved(outcome);
-          });
+          loop.gate().whenIdle(&store, [&, outcome] { program.store.written(outcome); });
         },
         Qt::QueuedConnection);
   });
+  program.store.saveInBackground([&] {
+    store.flush();
+    store.drain();
+    std::lock_guard hold(writtenMutex);
+    return lastWritten;
+  });
+  program.store.onLastSaveFailed = [&](const zv::MachineTotals& t, const std::string& why) {
+    zv::qt::keepLostRecord(storeFile, zv::PlayerStore::sectionFor(t.playerslot),
+                           zv::PlayerStore::recordValues(t), why);
+  };
   // Should the event loop ever return, the writer is drained and ended
   // while the game and the loop it tells are still there.
   struct StopWriting {
@@ -151,17 +170,36 @@ int main(int argc, char* argv[]) {
 
   valdoran.load();
 
+  // Test hook: once started, the Options window is opened and its
+  // statistics of the loaded record are written out, one a line, then it is
+  // closed with OK.
+  if (qEnvironmentVariableIsSet("ZV_PRINT_STATISTICS")) {
+    QTimer::singleShot(0, &app, [&] {
+      valdoran.form().userMenu("mnuplayer");
+      zv::OptionsWindow* options = valdoran.optionsWindow();
+      if (!options) return;
+      for (const char* label :
+           {"lblgames", "lblwager", "lbltotalwon", "lblwinlose", "lblreturned", "lblinvested"})
+        std::printf("%s\n", options->c(label).caption().c_str());
+      std::fflush(stdout);
+      options->c("btnokplayer").userClick();
+    });
+  }
+
   // Test hook: plays by itself, as a player clicking at every moment the
   // game is at rest: BET k spin after spin, Fast Money when the credits run
   // short, TAKE WIN at the end of a run.
+  // ZV_AUTOPLAY_GAMES=n stops pressing BET after n presses.
   QTimer autoplay;
   if (const int k = qEnvironmentVariableIntValue("ZV_AUTOPLAY"); k >= 1 && k <= 6) {
-    QObject::connect(&autoplay, &QTimer::timeout, [&, k] {
+    const int games = qEnvironmentVariableIntValue("ZV_AUTOPLAY_GAMES");
+    QObject::connect(&autoplay, &QTimer::timeout, [&, k, games, pressed = 0]() mutable {
       zv::Form& f = valdoran.form();
       if (loop.gate().busy() || !f.enabled()) return;
       if (f.control("takewin").visible()) return f.control("takewin").userClick();
-      if (valdoran.freespins > 0) return;
+      if (valdoran.freespins > 0 || (games > 0 && pressed >= games)) return;
       if (program.totals.bank < 400) return f.control("cmdfastmoney").userClick();
+      ++pressed;
       f.control("play", k).userClick();
     });
     autoplay.start(30);

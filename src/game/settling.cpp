@@ -3,12 +3,19 @@
 // Keeping the player's record safe: the settled totals are saved whenever
 // the game comes to rest, a failing save is reported, and ending the program
 // first settles whatever is in progress.
+#include <algorithm>
+
 #include "game/valdoran.h"
 #include "platform/checked.h"
 
 namespace zv {
 
 namespace {
+// The pause before a failed save is tried again, doubled with each failure
+// in a row up to the last.
+constexpr int kFirstSaveRetryMs = 1000;
+constexpr int kLastSaveRetryMs = 30000;
+
 bool sameRecord(const MachineTotals& a, const MachineTotals& b) {
   return a.playerslot == b.playerslot && a.machinepay == b.machinepay && a.winroll == b.winroll &&
          a.reelspeed == b.reelspeed && a.amountinvested == b.amountinvested &&
@@ -38,20 +45,33 @@ void Valdoran::saveIfChanged() {
   if (!recordLoaded_ || !form_->enabled()) return;
   const MachineTotals settled = settledTotals();
   if (lastSaved_ && sameRecord(*lastSaved_, settled)) return;
-  if (!program_.store.SaveRecord(settled)) lastSaved_ = settled;
+  // One save at a time: the rest after its outcome takes up what changed.
+  if (program_.store.saving()) return;
+  if (saveRetry_->enabled() && lastTried_ && sameRecord(*lastTried_, settled)) return;
+  lastTried_ = settled;
+  program_.store.SaveRecord(settled);
 }
 
-void Valdoran::saveFailed(const std::optional<std::string>& failure) {
+void Valdoran::saved(const MachineTotals& record, const std::optional<std::string>& failure) {
   if (!failure) {
+    lastSaved_ = record;
     toldSaveFails_ = false;
+    failedSaves_ = 0;
+    saveRetry_->stop();
     return;
   }
+  // The record on disk stays what it was; the first rest after the pause
+  // tries again.
+  failedSaves_ = std::min(failedSaves_ + 1, 16);
+  saveRetry_->stop();
+  saveRetry_->setInterval(std::min(kFirstSaveRetryMs << (failedSaves_ - 1), kLastSaveRetryMs));
+  saveRetry_->start();
   if (toldSaveFails_) return;
   toldSaveFails_ = true;
   program_.platform.dialogs.messageBox(
       "Zuruv_Valdoran",
       "Your credits could not be saved.\r" + *failure +
-          "\rThe game goes on and saves again after the next game.",
+          "\rThe game goes on and keeps trying to save them.",
       MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok);
 }
 
@@ -72,7 +92,7 @@ void Valdoran::settleBeforeEnd() {
 }
 
 void Valdoran::endProgram() {
-  program_.store.SavePlayerRecord();
+  program_.store.SaveAtEnd();
   // The games of this run are on disk before the program goes.
   program_.history.flush();
   program_.platform.files.settle();

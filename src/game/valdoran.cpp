@@ -65,9 +65,13 @@ void Valdoran::wireHandlers() {
     saveIfChanged();
     keepHistoryOnDisk();
   };
-  program_.store.onSaved = [this](const std::optional<std::string>& failure) {
-    saveFailed(failure);
+  program_.store.onSaved = [this](const MachineTotals& record,
+                                  const std::optional<std::string>& failure) {
+    saved(record, failure);
   };
+  // Its tick ends the pause; the rest that follows it tries the save again.
+  saveRetry_ = std::make_unique<Timer>(program_.platform.loop, "saveretry", 1000, false);
+  saveRetry_->onTick = [this] { saveRetry_->stop(); };
   f.onKeyPress = [this](int16_t& key) { keyPress(key); };
   f.findMenu("mnuexit")->onClick = [this] { exitMenu(); };
   f.findMenu("mnuabout")->onClick = [this] { aboutMenu(); };

@@ -78,7 +78,10 @@ class Valdoran {
   // paid, as its last spin and TAKE WIN will; the win on the gamble panel as
   // Take Win pays it back. What is saved whenever the game is settled.
   MachineTotals settledTotals() const;
-  // Saves the settled totals when they differ from what was saved last.
+  // Saves the settled totals when they differ from what is on disk. After a
+  // failed save, the same totals are tried again once a pause has passed
+  // that doubles with each failure in a row, from 1 to 30 seconds; totals
+  // that changed meanwhile are tried at once.
   void saveIfChanged();
   // Before the program ends: a free-spin run plays out its remaining spins
   // at once and is taken, an open gamble is taken.
@@ -248,7 +251,9 @@ class Valdoran {
 
   // Saves, restores the display mode and ends the program.
   void endProgram();
-  void saveFailed(const std::optional<std::string>& failure);
+  // How a save of record went: the player is told of a failure once, until
+  // a save works again.
+  void saved(const MachineTotals& record, const std::optional<std::string>& failure);
 
   Program& program_;
   std::unique_ptr<Form> form_;
@@ -256,10 +261,15 @@ class Valdoran {
   // The gamble panel, asked after every tick of the game's timers when it
   // comes to rest: found once.
   mutable Control* gamblePanel_ = nullptr;
-  // What the last save wrote, and whether the player has been told that
-  // saving fails (told once, until a save works again).
+  // The record known to be on disk, the one the last save tried, and
+  // whether the player has been told that saving fails (told once, until a
+  // save works again).
   std::optional<MachineTotals> lastSaved_;
+  std::optional<MachineTotals> lastTried_;
   bool toldSaveFails_ = false;
+  // Runs while a failed save waits to be tried again.
+  std::unique_ptr<Timer> saveRetry_;
+  int failedSaves_ = 0;  // in a row
   // A closed window is released when the next one of its kind opens, never
   // from inside one of its own handlers.
   std::unique_ptr<AboutWindow> about_;

@@ -17,21 +17,68 @@ std::string PlayerStore::read(const std::string& section, const char* key) {
   return store_.read(kStoreApp, section, key).value_or(std::string());
 }
 
-std::optional<std::string> PlayerStore::SaveRecord(const MachineTotals& t) {
+std::vector<std::pair<const char*, std::string>> PlayerStore::recordValues(const MachineTotals& t) {
+  return {{"machinepay", numberText(t.machinepay)},
+          {"winroll", numberText(t.winroll)},
+          {"reelspeed", numberText(t.reelspeed)},
+          {"amountinvested", numberText(t.amountinvested)},
+          {"wager", numberText(t.wager)},
+          {"total", numberText(t.total)},
+          {"bank", numberText(t.bank)},
+          {"games", numberText(t.games)},
+          {"currentplayer", t.currentplayer}};
+}
+
+bool PlayerStore::writeRecord(const MachineTotals& t) {
   const std::string section = sectionFor(t.playerslot);
   // Each write stands alone: one that fails does not stop the others.
-  store_.write(kStoreApp, section, "machinepay", numberText(t.machinepay));
-  store_.write(kStoreApp, section, "winroll", numberText(t.winroll));
-  store_.write(kStoreApp, section, "reelspeed", numberText(t.reelspeed));
-  store_.write(kStoreApp, section, "amountinvested", numberText(t.amountinvested));
-  store_.write(kStoreApp, section, "wager", numberText(t.wager));
-  store_.write(kStoreApp, section, "total", numberText(t.total));
-  store_.write(kStoreApp, section, "bank", numberText(t.bank));
-  store_.write(kStoreApp, section, "games", numberText(t.games));
-  store_.write(kStoreApp, section, "currentplayer", t.currentplayer);
-  auto failure = store_.flush();
-  if (onSaved) onSaved(failure);
-  return failure;
+  bool taken = false;
+  for (const auto& [key, value] : recordValues(t))
+    taken |= store_.write(kStoreApp, section, key, value);
+  return taken;
+}
+
+void PlayerStore::handOver(const MachineTotals& t) {
+  // What this flush returns is the outcome of an earlier write, which
+  // written() has been or will be told.
+  store_.flush();
+  onItsWay_ = t;
+}
+
+PlayerStore::Outcome PlayerStore::SaveRecord(const MachineTotals& t) {
+  const bool taken = writeRecord(t);
+  if (!finish_ || !taken) {
+    // Written at once; or a store that takes nothing, which says why at once.
+    Outcome outcome = store_.flush();
+    if (!outcome && !taken && finish_) outcome = "the player file takes no record";
+    if (onSaved) onSaved(t, outcome);
+    return outcome;
+  }
+  if (onItsWay_)
+    waiting_ = t;  // its values are in the store: they go with the next hand-over
+  else
+    handOver(t);
+  return std::nullopt;
+}
+
+void PlayerStore::written(const Outcome& outcome) {
+  if (!onItsWay_) return;
+  const MachineTotals done = *std::exchange(onItsWay_, std::nullopt);
+  if (waiting_) handOver(*std::exchange(waiting_, std::nullopt));
+  if (onSaved) onSaved(done, outcome);
+}
+
+void PlayerStore::SaveAtEnd() {
+  const bool taken = writeRecord(t_);
+  Outcome outcome;
+  if (!finish_ || !taken) {
+    outcome = store_.flush();
+  } else {
+    outcome = finish_();
+    onItsWay_.reset();
+    waiting_.reset();
+  }
+  if (outcome && onLastSaveFailed) onLastSaveFailed(t_, *outcome);
 }
 
 namespace {

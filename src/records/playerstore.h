@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/machinestate.h"
 #include "platform/services.h"
@@ -16,14 +18,41 @@ inline constexpr const char* kStoreApp = "sad";
 
 class PlayerStore {
  public:
+  // How a save went: nothing when the record is on disk, otherwise why not,
+  // in plain words that name the file.
+  using Outcome = std::optional<std::string>;
+
   PlayerStore(SettingsStore& store, MachineTotals& totals) : store_(store), t_(totals) {}
 
-  // Saves the live record. Nothing when it is on disk; otherwise why not.
-  std::optional<std::string> SavePlayerRecord() { return SaveRecord(t_); }
+  // Saves the live record. Nothing when it is on disk (or, with saves made
+  // in the background, on its way there); otherwise why not.
+  Outcome SavePlayerRecord() { return SaveRecord(t_); }
   // Saves the given totals in the section of their slot.
-  std::optional<std::string> SaveRecord(const MachineTotals& t);
-  // Told of every save's outcome (nothing: saved).
-  std::function<void(const std::optional<std::string>&)> onSaved;
+  Outcome SaveRecord(const MachineTotals& t);
+  // Told of every save's outcome, with the record that save held: at once,
+  // or, for a save made in the background, once it is known.
+  std::function<void(const MachineTotals&, const Outcome&)> onSaved;
+
+  // From now on the store puts each save on disk on a thread of its own:
+  // its flush() only hands the record over, and how the write went is told
+  // to written(). One save is on its way at a time; a save made meanwhile
+  // is handed over when written() is told. finish hands over what waits,
+  // waits until all of it is on disk and gives the last write's outcome.
+  void saveInBackground(std::function<Outcome()> finish) { finish_ = std::move(finish); }
+  // How the save on its way went.
+  void written(const Outcome& outcome);
+  // A save is on its way and its outcome not yet known.
+  bool saving() const { return onItsWay_.has_value(); }
+
+  // The last save, as the program ends: the live record, on disk before
+  // this returns. If it cannot be put there, onLastSaveFailed is told why,
+  // with the record, so that it can be kept elsewhere.
+  void SaveAtEnd();
+  std::function<void(const MachineTotals&, const std::string&)> onLastSaveFailed;
+
+  // The nine keys of a record and their texts, in the order they are saved.
+  static std::vector<std::pair<const char*, std::string>> recordValues(const MachineTotals& t);
+
   // Slot 1 at start-up: a value that does not convert leaves its field as it
   // is. Start-up then makes payout 0 into 4 and a reel speed below 1 into 1.
   void LoadPlayerRecordStartup();
@@ -37,8 +66,17 @@ class PlayerStore {
 
  private:
   std::string read(const std::string& section, const char* key);
+  // The nine writes; false when the store took none of them (it cannot be
+  // written at all, and its flush says why).
+  bool writeRecord(const MachineTotals& t);
+  // Hands the record written last over to the background writer.
+  void handOver(const MachineTotals& t);
+
   SettingsStore& store_;
   MachineTotals& t_;
+  std::function<Outcome()> finish_;
+  std::optional<MachineTotals> onItsWay_;  // handed over, its outcome not yet told
+  std::optional<MachineTotals> waiting_;   // saved since, handed over next
 };
 
 }  // namespace zv

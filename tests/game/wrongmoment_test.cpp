@@ -262,6 +262,120 @@ TEST_F(WrongMoment, AFailingSaveIsToldOnceUntilASaveWorksAgain) {
   EXPECT_EQ(g.tp.dialogs.shown.size(), 2u);
 }
 
+TEST_F(WrongMoment, AFailedSaveIsTriedAgainAtRestAfterAPauseThatGrows) {
+  g.tp.store.failFlush = "/home/ann/.config/sad.ini: No space left on device";
+  g.click("COINSIN");
+  ASSERT_EQ(g.tp.dialogs.shown.size(), 1u);
+  // The player reads the screen: the same record is tried again after 1, 2,
+  // 4 and 8 seconds, and the player is told no more.
+  std::vector<int64_t> tries;
+  int flushes = g.tp.store.flushes;
+  const int64_t failed = g.tp.loop.nowMs();
+  for (int step = 0; step < 160; ++step) {
+    g.tp.loop.advance(100);
+    if (g.tp.store.flushes != flushes) tries.push_back(g.tp.loop.nowMs() - failed);
+    flushes = g.tp.store.flushes;
+  }
+  EXPECT_EQ(tries, (std::vector<int64_t>{1000, 3000, 7000, 15000}));
+  EXPECT_EQ(g.tp.dialogs.shown.size(), 1u);
+  // Space again: the next try saves it, and then nothing is tried any more.
+  g.tp.store.failFlush.reset();
+  g.tp.loop.advance(16000);
+  EXPECT_EQ(g.tp.store.flushes, flushes + 1);
+  g.tp.loop.advance(120000);
+  EXPECT_EQ(g.tp.store.flushes, flushes + 1);
+  EXPECT_EQ(g.tp.dialogs.shown.size(), 1u);
+}
+
+TEST_F(WrongMoment, ASaveInTheBackgroundCountsOnlyOnceItsWriteIsDone) {
+  // As the player file on disk works: a flush hands the record over and
+  // tells how an earlier write went; how this one goes is told later.
+  std::optional<std::string> lastWrite;
+  PlayerStore& store = g.program->store;
+  store.saveInBackground([&] {
+    g.tp.store.flush();
+    return lastWrite;
+  });
+  auto written = [&](std::optional<std::string> outcome) {
+    lastWrite = outcome;
+    g.tp.loop.gate().whenIdle(&lastWrite, [&, outcome] { store.written(outcome); });
+  };
+  g.tp.store.failFlush = "an earlier write's outcome, not this one's";
+  g.click("COINSIN");
+  EXPECT_EQ(g.tp.store.flushes, 1);
+  EXPECT_TRUE(store.saving());
+  g.click("COINSIN");  // one save at a time: this one waits
+  EXPECT_EQ(g.tp.store.flushes, 1);
+  EXPECT_TRUE(g.tp.dialogs.shown.empty());
+
+  written("/home/ann/.config/sad.ini: No space left on device");
+  ASSERT_EQ(g.tp.dialogs.shown.size(), 1u);
+  EXPECT_NE(g.tp.dialogs.shown[0].text.find("No space left"), std::string::npos);
+  EXPECT_EQ(g.tp.store.flushes, 2);  // the newer record, at once
+  written("/home/ann/.config/sad.ini: No space left on device");
+  EXPECT_EQ(g.tp.store.flushes, 2);  // the same record waits for its pause
+  g.tp.loop.advance(1900);
+  EXPECT_EQ(g.tp.store.flushes, 2);  // the second failure in a row: 2 seconds
+  g.tp.loop.advance(100);
+  EXPECT_EQ(g.tp.store.flushes, 3);
+  written(std::nullopt);
+  g.tp.loop.advance(120000);
+  EXPECT_EQ(g.tp.store.flushes, 3);  // on disk: nothing more to do
+  EXPECT_EQ(g.tp.dialogs.shown.size(), 1u);
+
+  // The options window saves at its own moments; one made while a save is
+  // on its way follows it.
+  g.click("COINSIN");
+  EXPECT_EQ(g.tp.store.flushes, 4);
+  g.win->form().userMenu("mnuplayer");
+  ASSERT_NE(g.win->optionsWindow(), nullptr);
+  EXPECT_EQ(g.tp.store.flushes, 4);
+  written(std::nullopt);
+  EXPECT_EQ(g.tp.store.flushes, 5);
+  EXPECT_TRUE(store.saving());
+}
+
+TEST_F(WrongMoment, ALastSaveThatFailsIsHandedOnWithTheRecord) {
+  struct Case {
+    const char* what;
+    bool background;
+    std::optional<std::string> outcome;
+  };
+  const Case cases[] = {
+      {"at once, failed", false, "/home/ann/.config/sad.ini: Read-only file system"},
+      {"in the background, failed", true, "/home/ann/.config/sad.ini: Disk quota exceeded"},
+      {"at once, saved", false, std::nullopt},
+      {"in the background, saved", true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Game g;
+    storeRecord(g.tp.store, 1, "1", "1", "1", "1000", "0", "0", "1000", "0", "ann");
+    ASSERT_TRUE(g.start());
+    g.spin(1, kThreeJacks);
+    if (c.background)
+      g.program->store.saveInBackground([&] {
+        g.tp.store.flush();
+        return c.outcome;
+      });
+    else
+      g.tp.store.failFlush = c.outcome;
+    std::vector<std::pair<MachineTotals, std::string>> handed;
+    g.program->store.onLastSaveFailed = [&](const MachineTotals& t, const std::string& why) {
+      handed.emplace_back(t, why);
+    };
+    EXPECT_THROW(g.win->form().userMenu("mnuexit"), ProgramEnded) << c.what;
+    if (!c.outcome) {
+      EXPECT_TRUE(handed.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(handed.size(), 1u) << c.what;
+    EXPECT_EQ(handed[0].second, *c.outcome) << c.what;
+    EXPECT_EQ(handed[0].first.bank, 985) << c.what;
+    EXPECT_EQ(handed[0].first.games, 1) << c.what;
+    EXPECT_EQ(handed[0].first.currentplayer, "ann") << c.what;
+  }
+}
+
 TEST_F(WrongMoment, ACreditChangeThatDoesNotFitBooksNothing) {
   constexpr int32_t kMax = 2147483647;
   struct Case {

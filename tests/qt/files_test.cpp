@@ -21,6 +21,7 @@
 
 #include "game/soundbank.h"
 #include "platform/qt/gamefiles.h"
+#include "platform/qt/lostrecord.h"
 #include "platform/posix/filestore.h"
 #include "platform/qt/qtplatform.h"
 
@@ -124,6 +125,57 @@ TEST(DiskGameFiles, AnEndingProgramWaitsForWhatItHandedOver) {
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(QFileInfo(f.data("history/player" + QString::number(i + 1) + ".jsonl")).size(),
               static_cast<qint64>(big.size()));
+}
+
+// The record of a last save that failed, kept beside the player file.
+TEST(LostRecord, IsKeptBesideThePlayerFileElseWrittenOut) {
+  QTemporaryDir dir;
+  const std::string storeFile = dir.path().toStdString() + "/sad.ini";
+  const std::string rescue = storeFile + ".rescue";
+  auto errText = [](std::FILE* err) {
+    std::string text(4096, '\0');
+    std::rewind(err);
+    text.resize(std::fread(text.data(), 1, text.size(), err));
+    std::fclose(err);
+    return text;
+  };
+  std::vector<std::pair<const char*, std::string>> values = {
+      {"machinepay", "1"}, {"bank", "985"}, {"games", "1"}, {"currentplayer", "Ann; Bo"}};
+  // An earlier rescue of another slot stays as it is.
+  {
+    QFile earlier(QString::fromStdString(rescue));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("[player3]\nbank=7\n");
+  }
+  std::FILE* err = std::tmpfile();
+  EXPECT_TRUE(keepLostRecord(storeFile, "player1", values, storeFile + ": No space left on device",
+                             err));
+  const std::string told = errText(err);
+  EXPECT_NE(told.find("could not be saved: " + storeFile + ": No space left on device\n"),
+            std::string::npos)
+      << told;
+  EXPECT_NE(told.find("kept in " + rescue), std::string::npos) << told;
+  EXPECT_EQ(slurp(QString::fromStdString(rescue)),
+            "[player3]\nbank=7\n\n[player1]\nmachinepay=1\nbank=985\ngames=1\n"
+            "currentplayer=\"Ann; Bo\"\n");
+  // The same slot again: its values replaced, nothing added.
+  values[1].second = "1000";
+  err = std::tmpfile();
+  EXPECT_TRUE(keepLostRecord(storeFile, "player1", values, "again", err));
+  errText(err);
+  EXPECT_NE(slurp(QString::fromStdString(rescue)).find("bank=1000\ngames=1"), std::string::npos);
+
+  // No room beside it either: the record goes to the standard error.
+  QFile::remove(QString::fromStdString(rescue));
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(rescue)));
+  err = std::tmpfile();
+  EXPECT_FALSE(keepLostRecord(storeFile, "player1", values, "disk gone", err));
+  const std::string written = errText(err);
+  EXPECT_NE(written.find("nor could they be kept in " + rescue), std::string::npos) << written;
+  EXPECT_NE(written.find("\n[player1]\nmachinepay=1\nbank=1000\ngames=1\n"
+                         "currentplayer=\"Ann; Bo\"\n"),
+            std::string::npos)
+      << written;
 }
 
 // The player file read by the game's own store and by Qt's settings class,
