@@ -80,7 +80,8 @@ int main(int argc, char* argv[]) {
   zv::qt::QtWindows windows;
   zv::qt::QtEventLoop loop(windows);
   zv::qt::QtRandom random(loop);
-  random.script = zv::qt::scriptedDrawsFromEnvironment();
+  const auto draws = zv::qt::ScriptedDraws::fromEnvironment();
+  if (draws) random.script = [&draws](double& u) { return draws->next(u); };
   zv::qt::QtDialogs dialogs(&loop);
   zv::qt::SdlSound sound;
   zv::qt::QtResources resources;

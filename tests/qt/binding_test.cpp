@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QMenuBar>
 #include <QAction>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "game/valdoran.h"
 #include "platform/posix/filestore.h"
@@ -235,6 +236,61 @@ TEST(QtBinding, RealKeysClicksAndMenusWhileTheReelsTurnBookOneGame) {
   EXPECT_EQ(w.win.optionsWindow(), nullptr);
   EXPECT_FALSE(w.win.form().control("pandouble").visible());
   EXPECT_TRUE(w.win.form().enabled());
+}
+
+// A click as the window system queues it, to be read with the window
+// system's other events (after timers that are due).
+void queueClick(QWidget* w) {
+  QWidget* top = w->window();
+  const QPointF at = w->mapTo(top, QRectF(w->rect()).center().toPoint());
+  const QPointF global = top->mapToGlobal(at);
+  using Async = QWindowSystemInterface::AsynchronousDelivery;
+  QWindowSystemInterface::handleMouseEvent<Async>(top->windowHandle(), at, global, Qt::LeftButton,
+                                                  Qt::LeftButton, QEvent::MouseButtonPress);
+  QWindowSystemInterface::handleMouseEvent<Async>(top->windowHandle(), at, global, Qt::NoButton,
+                                                  Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+TEST(QtBinding, AClickThatCameDuringAWinLinePauseRunsBeforeTheNextTick) {
+  RealWindow w;
+  MachineTotals& t = w.program.totals;
+  t.bank = 1000;
+  t.amountinvested = 1000;
+  w.win.showbank();
+  w.random.scriptStops(1, 5, 5, 1, 3);  // line 1 pays: its line flashes
+  QTest::mouseClick(w.widget("play(1)"), Qt::LeftButton);
+  ASSERT_EQ(t.games, 1);
+  ASSERT_TRUE(w.win.timer("Timer1").enabled());
+  // Every tick and the BET handler, in order. The click is queued as the
+  // win-line tick returns from its pause, as a click made during the pause
+  // is: by then the timers are overdue.
+  std::vector<std::string> log;
+  bool posted = false;
+  for (auto& timer : w.win.form().timers()) {
+    auto inner = timer->onTick;
+    const std::string name = timer->name();
+    timer->onTick = [&, inner, name] {
+      log.push_back(name);
+      inner();
+      if (name == "Timer1" && !posted) {
+        posted = true;
+        log.push_back("click queued");
+        w.random.scriptStops(2, 3, 2, 2, 2);
+        queueClick(w.widget("play(1)"));
+      }
+    };
+  }
+  Control& bet = w.win.form().control("play(1)");
+  auto spin = bet.onClick;
+  bet.onClick = [&, spin] {
+    log.push_back("BET");
+    spin();
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return t.games == 2; }, 5000));
+  const auto queued = std::find(log.begin(), log.end(), "click queued");
+  ASSERT_NE(queued, log.end());
+  ASSERT_NE(queued + 1, log.end());
+  EXPECT_EQ(*(queued + 1), "BET");
 }
 
 TEST(PlayerFile, RoundTripInTheUsersConfigFolder) {

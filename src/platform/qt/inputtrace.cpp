@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/controls.h"
@@ -51,6 +52,7 @@ InputTrace::InputTrace(EventLoop& loop, QtWindows& windows, Form& main, int fd)
     : loop_(loop), windows_(windows), main_(main), fd_(fd) {
   InputGate& gate = loop_.gate();
   gate.onInputStarts = [this](std::string_view what, bool waited) {
+    pressRan_ = true;
     line("start " + nowNs() + " " + word(what) + (waited ? " waited" : " now"));
   };
   gate.onInputDropped = [this](std::string_view what) {
@@ -109,44 +111,65 @@ void InputTrace::rest() {
   state += " |";
   for (const auto& c : main_.controls())
     if (c->onClick && c->userMayUse()) state += " " + word(c->fullName());
-  if (state == lastRest_) return;
+  if (state == lastRest_ && !pressRan_) return;
   lastRest_ = state;
+  pressRan_ = false;
   line("rest " + nowNs() + state);
 }
 
-std::deque<double> scriptedDrawsFromEnvironment() {
-  std::deque<double> draws;
+std::unique_ptr<ScriptedDraws> ScriptedDraws::fromEnvironment() {
   const char* path = std::getenv("ZV_DRAWS");
-  if (!path || !*path) return draws;
-  std::ifstream in(path);
-  if (!in) {
+  if (!path || !*path) return nullptr;
+  if (::access(path, R_OK) != 0) {
     std::fprintf(stderr, "zuruv-valdoran: cannot read the draws of %s\n", path);
     std::exit(2);
   }
-  std::string item;
-  while (in >> item) {
-    if (item[0] == '#') {
-      std::getline(in, item);  // a comment, to the end of its line
-      continue;
+  return std::unique_ptr<ScriptedDraws>(new ScriptedDraws(path));
+}
+
+bool ScriptedDraws::next(double& u) {
+  if (ready_.empty()) {
+    // What was appended since the last look; a word ends at a blank.
+    std::ifstream in(path_, std::ios::binary);
+    in.seekg(read_);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    read_ += static_cast<long long>(text.size());
+    for (const char ch : text) {
+      if (comment_) {
+        comment_ = ch != '\n';
+        continue;
+      }
+      if (ch == '#') {
+        comment_ = true;
+      } else if (ch != ' ' && ch != '\n' && ch != '\t' && ch != '\r') {
+        pending_ += ch;
+        continue;
+      }
+      if (pending_.empty()) continue;
+      double d = -1;
+      int k = 0, n = 0;
+      char slash = 0;
+      std::istringstream is(pending_);
+      if (pending_.find('/') != std::string::npos) {
+        if (is >> k >> slash >> n && slash == '/' && n > 0 && k >= 1 && k <= n &&
+            is.peek() == EOF)
+          d = (k - 0.5) / n;
+      } else if (!(is >> d) || is.peek() != EOF) {
+        d = -1;
+      }
+      if (!(d >= 0 && d < 1)) {
+        std::fprintf(stderr, "zuruv-valdoran: %s: \"%s\" is no draw (K/N or a number in [0, 1))\n",
+                     path_.c_str(), pending_.c_str());
+        std::exit(2);
+      }
+      ready_.push_back(d);
+      pending_.clear();
     }
-    double u = -1;
-    int k = 0, n = 0;
-    char slash = 0;
-    std::istringstream is(item);
-    if (item.find('/') != std::string::npos) {
-      if (is >> k >> slash >> n && slash == '/' && n > 0 && k >= 1 && k <= n && is.peek() == EOF)
-        u = (k - 0.5) / n;
-    } else if (is >> u && is.peek() != EOF) {
-      u = -1;
-    }
-    if (!(u >= 0 && u < 1)) {
-      std::fprintf(stderr, "zuruv-valdoran: %s: \"%s\" is no draw (K/N or a number in [0, 1))\n",
-                   path, item.c_str());
-      std::exit(2);
-    }
-    draws.push_back(u);
   }
-  return draws;
+  if (ready_.empty()) return false;
+  u = ready_.front();
+  ready_.pop_front();
+  return true;
 }
 
 }  // namespace zv::qt

@@ -17,10 +17,13 @@
 //                                 the game came to rest: the main window's
 //                                 running timers and its controls that a
 //                                 player can press now (written when it
-//                                 differs from the last such line)
-// ZV_DRAWS=FILE makes the game's first random draws those of FILE, one per
-// line or word: "K/N" draws the K-th of N equal choices, a plain number in
-// [0, 1) is the draw itself; then the draws are random again.
+//                                 differs from the last such line, and
+//                                 always once a press's handler is done)
+// ZV_DRAWS=FILE makes the game's random draws those of FILE, one per word:
+// "K/N" draws the K-th of N equal choices, a plain number in [0, 1) is the
+// draw itself, "#" starts a comment to the end of its line. FILE is read as
+// draws are needed, so a driver may append to it as it plays; when it holds
+// no further draw, the draws are random.
 #include <deque>
 #include <memory>
 #include <string>
@@ -52,10 +55,24 @@ class InputTrace {
   Form& main_;
   int fd_;
   std::string lastRest_;
+  bool pressRan_ = false;
 };
 
-// The draws of ZV_DRAWS, empty when it is not set; a line that is neither
-// form ends the program with a message naming it.
-std::deque<double> scriptedDrawsFromEnvironment();
+// The draws of ZV_DRAWS; nothing when it is not set. A word that is no draw
+// ends the program with a message naming it.
+class ScriptedDraws {
+ public:
+  static std::unique_ptr<ScriptedDraws> fromEnvironment();
+  // The next draw of the file, if it has one now.
+  bool next(double& u);
+
+ private:
+  explicit ScriptedDraws(std::string path) : path_(std::move(path)) {}
+  std::string path_;
+  std::string pending_;  // a word not yet ended by a blank
+  bool comment_ = false;
+  long long read_ = 0;  // bytes of the file taken so far
+  std::deque<double> ready_;
+};
 
 }  // namespace zv::qt

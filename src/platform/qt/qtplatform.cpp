@@ -55,8 +55,25 @@ void QtEventLoop::sleep(int milliseconds) {
   // The frame that was just set up is painted before the pause.
   windows_.flush();
   // A program that is ending settles what is in progress without its pauses.
-  if (milliseconds > 0 && !gate().hurrying())
+  if (milliseconds > 0 && !gate().hurrying()) {
+    paused_ = true;
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  }
+}
+
+void QtEventLoop::tick(Timer& timer) {
+  const bool outermost = !gate().busy();
+  if (outermost) paused_ = false;
+  timer.fire();
+  // A tick that paused held the thread while the player may have acted, and
+  // its timer (or another) is due by now: what came meanwhile is let in
+  // before any further tick starts, so that a press waits for one pause at
+  // most, not for the next tick too.
+  if (outermost && paused_ && !gate().busy()) {
+    paused_ = false;
+    windows_.flush();
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+  }
 }
 
 int64_t QtEventLoop::nowMs() { return clock_.elapsed(); }
@@ -68,7 +85,7 @@ void QtEventLoop::timerChanged(Timer& timer) {
   if (!q) {
     q = new QTimer();
     q->setTimerType(timer.interval() < 20 ? Qt::PreciseTimer : Qt::CoarseTimer);
-    QObject::connect(q, &QTimer::timeout, [&timer] { timer.fire(); });
+    QObject::connect(q, &QTimer::timeout, [this, &timer] { tick(timer); });
   }
   q->setInterval(std::max(1, timer.interval()));
   if (timer.enabled()) {
@@ -120,12 +137,9 @@ void QtRandom::reseedFromClock() {
 }
 
 double QtRandom::uniform() {
-  if (!script.empty()) {
-    const double u = script.front();
-    script.pop_front();
-    return u;
-  }
-  return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+  if (double u = 0; script && script(u)) return u;
+  return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+}
 
 // ---------------------------------------------------------------------------
 // Dialogs

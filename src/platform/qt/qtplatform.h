@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -41,9 +40,11 @@ class QtEventLoop : public EventLoop {
   std::function<void()> beforeExit;
 
  private:
+  void tick(Timer& timer);
   QtWindows& windows_;
   QElapsedTimer clock_;
   std::unordered_map<Timer*, QTimer*> timers_;
+  bool paused_ = false;  // the running tick paused the thread
 };
 
 class QtRandom : public RandomSource {
@@ -54,8 +55,9 @@ class QtRandom : public RandomSource {
   QtRandom(EventLoop& loop, uint64_t seed);
   void reseedFromClock() override;
   double uniform() override;
-  // Draws made before any random one (end-to-end tests).
-  std::deque<double> script;
+  // Where draws come from before the random ones (end-to-end tests): true
+  // with a draw, false when it has none.
+  std::function<bool(double&)> script;
 
  private:
   EventLoop& loop_;
