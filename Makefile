@@ -6,11 +6,12 @@
 # make soak  runs the monkey for over a million random actions
 # make bench builds and runs the benchmarks
 # make package builds the Debian package zuruv-valdoran_<version>_<arch>.deb
+# make fuzz  builds the fuzz targets with clang and runs each for FUZZ_SECONDS
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all run test test-asan par bench deps configure build clean screenshots package soak
+.PHONY: all run test test-asan fuzz par bench deps configure build clean screenshots package soak
 
 all: build
 
@@ -68,3 +69,16 @@ test-asan: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 1800
+
+# The readers of what comes from outside the game (the player file, the
+# settings file, the command line, the history) under libFuzzer, with the
+# address and undefined-behaviour sanitizers: built with clang in their own
+# folder, then each run for FUZZ_SECONDS from the seeds in fuzz/corpus.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DZV_FUZZ=ON -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target zv_fuzz
+	sh fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)

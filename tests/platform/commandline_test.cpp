@@ -50,14 +50,23 @@ TEST(CommandLine, AnswersPassesOnOrRefuses) {
       // handed on in the form it reads for all.
       {{"-platform=offscreen"}, A::Play, "", {"-platform", "offscreen"}},
       {{"--platform=xcb"}, A::Play, "", {"--platform", "xcb"}},
-      {{"-qwindowtitle=a=b", "-display", ":1"}, A::Play, "", {"-qwindowtitle", "a=b", "-display", ":1"}},
+      {{"-qwindowtitle=a=b", "-display", ":1"},
+       A::Play,
+       "",
+       {"-qwindowtitle", "a=b", "-display", ":1"}},
       {{"-platform="}, A::Refuse, "option '-platform' needs a value"},
       {{"-platfrom=offscreen"}, A::Refuse, "unknown option '-platfrom=offscreen'"},
       // A refusal quotes what it was given, control characters as escapes.
       {{"--bo\ngus"}, A::Refuse, "unknown option '--bo\\ngus'"},
-      {{"a\x01" "b\tc\r"}, A::Refuse, "unexpected argument 'a\\x01b\\tc\\r'"},
+      {{"a\x01"
+        "b\tc\r"},
+       A::Refuse,
+       "unexpected argument 'a\\x01b\\tc\\r'"},
       {{"\x1b[31mred\x7f"}, A::Refuse, "unexpected argument '\\x1b[31mred\\x7f'"},
-      {{"\xc2\x9b" "31m"}, A::Refuse, "unexpected argument '\\u009b31m'"},
+      {{"\xc2\x9b"
+        "31m"},
+       A::Refuse,
+       "unexpected argument '\\u009b31m'"},
       {{"back\\slash"}, A::Refuse, "unexpected argument 'back\\\\slash'"},
       {{"Zo\xc3\xab"}, A::Refuse, "unexpected argument 'Zo\xc3\xab'"},
       {{"-platform\n="}, A::Refuse, "unknown option '-platform\\n='"},

@@ -20,9 +20,9 @@
 #include <cstdlib>
 
 #include "game/soundbank.h"
+#include "platform/posix/filestore.h"
 #include "platform/qt/gamefiles.h"
 #include "platform/qt/lostrecord.h"
-#include "platform/posix/filestore.h"
 #include "platform/qt/qtplatform.h"
 
 namespace zv::qt {
@@ -188,7 +188,8 @@ TEST(PlayerFile, ReadsAsQtsSettingsClassReadsIt) {
       QString::fromUtf8("Zo\xc3\xab \xf0\x9f\x98\x80"),
       QString::fromUtf8("\xf0\x9f\x8f\xb0 Castle, Shield; \"x\""),
       QStringLiteral("@home "),
-      QStringLiteral("tab\tnew\nline\x01""2"),
+      QStringLiteral("tab\tnew\nline\x01"
+                     "2"),
       QByteArray("Zo\xeb\x00\xff", 5),
       QByteArray("plain"),
   };
@@ -225,16 +226,18 @@ TEST(PlayerFile, ReadsAsQtsSettingsClassReadsIt) {
   auto asQtReadsIt = [&](const QString& key) {
     const QVariant v = qs.value(key);
     return v.typeId() == QMetaType::QByteArray ? v.toByteArray().toStdString()
-                                                 : v.toString().toStdString();
+                                               : v.toString().toStdString();
   };
   for (size_t i = 0; i < written.size(); ++i) {
     const std::string key = "w" + std::to_string(i);
-    EXPECT_EQ(store.read("sad", "player1", key), asQtReadsIt(QString::fromStdString("player1/" + key)))
+    EXPECT_EQ(store.read("sad", "player1", key),
+              asQtReadsIt(QString::fromStdString("player1/" + key)))
         << key;
   }
   for (size_t i = 0; i < byHand.size(); ++i) {
     const std::string key = "h" + std::to_string(i);
-    EXPECT_EQ(store.read("sad", "player2", key), asQtReadsIt(QString::fromStdString("player2/" + key)))
+    EXPECT_EQ(store.read("sad", "player2", key),
+              asQtReadsIt(QString::fromStdString("player2/" + key)))
         << byHand[i];
   }
 }

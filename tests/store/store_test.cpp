@@ -179,7 +179,9 @@ TEST(PlayerFileValues, ReadsTheFormsFoundInExistingFiles) {
       {"@ByteArray(Zo\\xeb)", "Zo\xeb"},
       {"@ByteArray(Zo\xc3\xab)", "Zo\xeb"},
       {"@ByteArray(\\x20ac|\\xd83d\\xde00)", "?|??"},
-      {"@ByteArray(a\xe2\x82" "A\xff)", "a??A?"},
+      {"@ByteArray(a\xe2\x82"
+       "A\xff)",
+       "a??A?"},
       {"@ByteArray(open", "@ByteArray(open"},
       // Text marked as text.
       {"@String(Ann)", "Ann"},
@@ -244,7 +246,9 @@ TEST(PlayerFile, KeepsWhatTheGameDoesNotOwnByteForByte) {
        "\xef\xbb\xbf[player1]\r\nbank=1\r\n",
        {{"player1", "bank", "2"}, {"player2", "bank", "3"}},
        "\xef\xbb\xbf[player1]\r\nbank=2\r\n\r\n[player2]\r\nbank=3\r\n"},
-      {"a byte-order mark alone", "\xef\xbb\xbf", {{"player1", "bank", "0"}},
+      {"a byte-order mark alone",
+       "\xef\xbb\xbf",
+       {{"player1", "bank", "0"}},
        "\xef\xbb\xbf[player1]\nbank=0\n"},
       {"CR LF line ends, the last line's line feed lost",
        "[player1]\r\nbank=1\r",

@@ -207,7 +207,8 @@ std::string decodeValue(std::string_view s) {
   // A leading "@" marks a typed value; "@@" is a plain "@".
   if (out.size() >= 2 && out[0] == '@') {
     if (out.back() == ')') {
-      if (out.starts_with("@ByteArray(")) return latin1Of(std::string_view(out).substr(11, out.size() - 12));
+      if (out.starts_with("@ByteArray("))
+        return latin1Of(std::string_view(out).substr(11, out.size() - 12));
       if (out.starts_with("@String(")) return out.substr(8, out.size() - 9);
       if (out == "@Invalid()") return {};
     }
