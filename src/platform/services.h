@@ -201,6 +201,8 @@ class GameFiles {
   // name is a relative path such as "history/player1.jsonl".
   virtual Text read(Folder folder, std::string_view name) = 0;
   virtual void replace(Folder folder, std::string_view name, std::string text) = 0;
+  // Adds text at the end of the file, made durable; one cut short is undone.
+  virtual void append(Folder folder, std::string_view name, std::string text) = 0;
   virtual void remove(Folder folder, std::string_view name) = 0;
   // What failed since the last call, naming the file, in plain words;
   // nothing when all went well. Does not wait.

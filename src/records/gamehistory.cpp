@@ -54,7 +54,9 @@ void Valdoran::keepTake(const char* from, int32_t amount) {
 
 void Valdoran::keepInHistory(HistoryEntry entry) {
   if (entry.isSpin()) settlements = 0;
-  entry.utcMs = program_.platform.loop.utcMs();
+  // Whole seconds, as the file keeps them.
+  const int64_t now = program_.platform.loop.utcMs();
+  entry.utcMs = now - ((now % 1000) + 1000) % 1000;
   entry.slot = liveSlot();
   entry.bankAfter = settledTotals().bank;
   program_.history.add(std::move(entry));
@@ -63,7 +65,12 @@ void Valdoran::keepInHistory(HistoryEntry entry) {
 void Valdoran::keepHistoryOnDisk() {
   program_.history.flush();
   if (!program_.history.readError().empty()) tellFileFailure(program_.history.readError());
-  if (auto failed = program_.platform.files.failure()) tellFileFailure(*failed);
+  if (auto failed = program_.platform.files.failure()) {
+    // What did not reach the disk is there the next time the files are
+    // written whole.
+    program_.history.writeFailed();
+    tellFileFailure(*failed);
+  }
 }
 
 void Valdoran::tellFileFailure(const std::string& failure) {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <utility>
 
+#include "rules/rules.h"
+
 namespace zv {
 
 // ---------------------------------------------------------------------------
@@ -20,20 +22,28 @@ std::string isoUtc(int64_t utcMs) {
   const sys_time<milliseconds> t{milliseconds{utcMs}};
   const sys_days day = floor<days>(t);
   const year_month_day ymd{day};
-  const hh_mm_ss<seconds> hms{floor<seconds>(t - day)};
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02dZ", int(ymd.year()),
+  const hh_mm_ss<milliseconds> hms{t - day};
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02d", int(ymd.year()),
                 unsigned(ymd.month()), unsigned(ymd.day()), int(hms.hours().count()),
                 int(hms.minutes().count()), int(hms.seconds().count()));
-  return buf;
+  std::string text = buf;
+  // The game's own times are whole seconds; a time read with a fraction
+  // keeps its milliseconds.
+  if (const auto ms = hms.subseconds().count(); ms != 0) {
+    std::snprintf(buf, sizeof buf, ".%03d", int(ms));
+    text += buf;
+  }
+  return text + "Z";
 }
 
 std::optional<int64_t> parseIsoUtc(std::string_view s) {
-  // YYYY-MM-DDTHH:MM:SS, then Z (a fraction of seconds is allowed before it).
+  // YYYY-MM-DDTHH:MM:SS, an optional fraction of a second, then Z; nothing
+  // else. The game writes whole seconds; a fraction keeps its milliseconds.
   if (s.size() < 20 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':' || s[16] != ':' ||
       s.back() != 'Z')
     return std::nullopt;
-  auto num = [&](size_t at, size_t len) -> std::optional<int> {
+  auto digits = [&](size_t at, size_t len) -> std::optional<int> {
     int v = 0;
     for (size_t i = at; i < at + len; ++i) {
       if (s[i] < '0' || s[i] > '9') return std::nullopt;
@@ -41,14 +51,22 @@ std::optional<int64_t> parseIsoUtc(std::string_view s) {
     }
     return v;
   };
-  const auto y = num(0, 4), mo = num(5, 2), d = num(8, 2), h = num(11, 2), mi = num(14, 2),
-             sec = num(17, 2);
+  int ms = 0;
+  if (s.size() > 20) {
+    // ".d" to ".ddddddddd" before the Z.
+    const size_t figures = s.size() - 21;
+    if (s[19] != '.' || figures < 1 || figures > 9 || !digits(20, figures)) return std::nullopt;
+    for (size_t i = 0; i < 3; ++i) ms = ms * 10 + (i < figures ? s[20 + i] - '0' : 0);
+  }
+  const auto y = digits(0, 4), mo = digits(5, 2), d = digits(8, 2), h = digits(11, 2),
+             mi = digits(14, 2), sec = digits(17, 2);
   if (!y || !mo || !d || !h || !mi || !sec) return std::nullopt;
   using namespace std::chrono;
   const year_month_day ymd{year{*y}, month{unsigned(*mo)}, day{unsigned(*d)}};
-  if (!ymd.ok() || *h > 23 || *mi > 59 || *sec > 60) return std::nullopt;
+  // The clock the game reads never shows a leap second.
+  if (!ymd.ok() || *h > 23 || *mi > 59 || *sec > 59) return std::nullopt;
   const sys_seconds t = sys_days{ymd} + hours{*h} + minutes{*mi} + seconds{*sec};
-  return duration_cast<milliseconds>(t.time_since_epoch()).count();
+  return duration_cast<milliseconds>(t.time_since_epoch()).count() + ms;
 }
 
 const char* suitName(int suit) {
@@ -67,12 +85,13 @@ struct Json {
   bool b = false;
   int64_t n = 0;
   std::string s;
-  std::vector<Json> items;
-  std::vector<std::pair<std::string, Json>> members;
+  std::vector<Json> items;        // an array's; an object's member values
+  std::vector<std::string> keys;  // an object's member names, beside items
 
+  // The value of an object's first member of that name.
   const Json* get(std::string_view key) const {
-    for (const auto& [k, v] : members)
-      if (k == key) return &v;
+    for (size_t k = 0; k < keys.size(); ++k)
+      if (keys[k] == key) return &items[k];
     return nullptr;
   }
 };
@@ -246,7 +265,8 @@ class Parser {
       ++i_;
       Json member;
       if (!value(member, depth + 1)) return false;
-      v.members.emplace_back(std::move(key), std::move(member));
+      v.keys.push_back(std::move(key));
+      v.items.push_back(std::move(member));
       space();
       if (i_ >= t_.size()) return false;
       if (t_[i_] == ',') {
@@ -378,6 +398,57 @@ std::string historyLine(const HistoryEntry& e) {
   return w.num("bankAfter", e.bankAfter).done();
 }
 
+namespace {
+
+bool oneOf(int64_t v, std::initializer_list<int64_t> values) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+bool isSymbolName(std::string_view name) {
+  for (const char* symbol : rules::kSymbolNames)
+    if (name == symbol) return true;
+  return false;
+}
+
+bool isSuitName(std::string_view name) {
+  for (int suit = 1; suit <= 4; ++suit)
+    if (name == suitName(suit)) return true;
+  return false;
+}
+
+// Whether the game can have written the spin: lines and bets it offers,
+// the stake they make (none for a free spin), a multiplier it draws, pays
+// on lines that were played and the scatter pay of the Castles shown.
+bool possibleSpin(const HistoryEntry& e) {
+  if (!oneOf(e.lines, {1, 5, 10, 15, 20}) || !oneOf(e.betperline, {1, 2, 3, 5, 10, 20}))
+    return false;
+  const int32_t stake = int32_t{e.lines} * e.betperline;
+  if (e.stake != (e.kind == HistoryEntry::Kind::Paid ? stake : 0)) return false;
+  if (e.redraws < 0 || e.redraws > std::numeric_limits<int16_t>::max()) return false;
+  if (!oneOf(e.multiplier, {1, 2, 3, 5, 10})) return false;
+  for (const HistoryLineWin& l : e.lineWins)
+    if (l.line < 1 || l.line > e.lines || !isSymbolName(l.symbol) || l.count < 2 || l.count > 5 ||
+        l.pay < 1)
+      return false;
+  if (e.castles < 0 || e.castles >= static_cast<int>(rules::kScatterMultiples.size()) ||
+      e.scatterPay != rules::kScatterMultiples[e.castles] * stake)
+    return false;
+  return e.win >= 0;
+}
+
+// Whether the game can have written the gamble step: a colour or a suit
+// guessed, a card drawn, and the amount at risk lost, doubled on a colour,
+// quadrupled on a suit, or left as it was when that would not fit.
+bool possibleGamble(const HistoryEntry& e) {
+  const bool colour = e.guess == "red" || e.guess == "black";
+  if ((!colour && !isSuitName(e.guess)) || !isSuitName(e.card) || e.before < 0) return false;
+  const int64_t won = int64_t{e.before} * (colour ? 2 : 4);
+  const bool fits = won <= std::numeric_limits<int32_t>::max();
+  return e.after == 0 || (fits ? e.after == won : e.after == e.before);
+}
+
+}  // namespace
+
 std::optional<HistoryEntry> parseHistoryLine(std::string_view line) {
   const std::optional<Json> doc = Parser(line).document();
   if (!doc || doc->type != Json::Type::Object) return std::nullopt;
@@ -385,7 +456,7 @@ std::optional<HistoryEntry> parseHistoryLine(std::string_view line) {
   HistoryEntry e;
   std::string kind, time;
   if (!readText(o, "kind", kind) || !readText(o, "time", time) || !readInt(o, "slot", e.slot) ||
-      !readInt(o, "bankAfter", e.bankAfter))
+      !readInt(o, "bankAfter", e.bankAfter) || e.slot < 1 || e.slot > 6)
     return std::nullopt;
   const auto when = parseIsoUtc(time);
   if (!when) return std::nullopt;
@@ -410,22 +481,25 @@ std::optional<HistoryEntry> parseHistoryLine(std::string_view line) {
       HistoryLineWin l;
       if (w.type != Json::Type::Object || !readInt(w, "line", l.line) ||
           !readText(w, "symbol", l.symbol) || !readInt(w, "count", l.count) ||
-          !readInt(w, "pay", l.pay) || l.line < 1 || l.line > 20)
+          !readInt(w, "pay", l.pay))
         return std::nullopt;
       e.lineWins.push_back(std::move(l));
     }
+    if (!possibleSpin(e)) return std::nullopt;
     return e;
   }
   if (kind == "gamble") {
     e.kind = HistoryEntry::Kind::Gamble;
     if (!readText(o, "guess", e.guess) || !readText(o, "card", e.card) ||
-        !readInt(o, "before", e.before) || !readInt(o, "after", e.after))
+        !readInt(o, "before", e.before) || !readInt(o, "after", e.after) || !possibleGamble(e))
       return std::nullopt;
     return e;
   }
   if (kind == "take") {
     e.kind = HistoryEntry::Kind::Take;
-    if (!readText(o, "from", e.from) || !readInt(o, "amount", e.amount)) return std::nullopt;
+    if (!readText(o, "from", e.from) || !readInt(o, "amount", e.amount) ||
+        (e.from != "gamble" && e.from != "freespins") || e.amount < 0)
+      return std::nullopt;
     return e;
   }
   return std::nullopt;
@@ -440,68 +514,105 @@ std::string History::fileName(int slot) {
 
 void History::add(HistoryEntry e) { gathered_.push_back(std::move(e)); }
 
+void History::cutBack(SlotFile& f) {
+  if (f.entries <= kKept) return;
+  while (f.entries > kKept) {
+    if (f.lines.front().entry) --f.entries;
+    f.lines.pop_front();
+  }
+  // The lines between the last entry dropped and the oldest one kept are
+  // older than every game kept: they go with the games around them.
+  while (!f.lines.front().entry) f.lines.pop_front();
+}
+
 bool History::load(int slot) {
+  SlotFile& f = slots_[slot];
   // A file that could not be read is tried again each time it is needed.
-  if (lines_.count(slot) && !unreadable_[slot]) return true;
+  if (f.loaded && !f.unreadable) return true;
   const GameFiles::Text file = files_.read(GameFiles::Folder::Data, fileName(slot));
-  auto& lines = lines_[slot];
-  lines.clear();
+  f = SlotFile{};
+  f.loaded = true;
   if (!file.error.empty()) {
     // What cannot be read is never written over: its games are not lost.
-    unreadable_[slot] = true;
+    f.unreadable = true;
     readError_ = file.error;
     return false;
   }
-  unreadable_[slot] = false;
   readError_.clear();
   if (!file.text) return true;
-  // A line that does not read (cut short, edited by hand) is left out.
   const std::string& text = *file.text;
-  size_t start = 0;
-  while (start < text.size()) {
+  for (size_t start = 0; start < text.size();) {
     size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string_view line(text.data() + start, end - start);
-    if (parseHistoryLine(line)) lines.emplace_back(line);
+    const bool ended = end != std::string::npos;
+    if (!ended) end = text.size();
+    std::string_view line(text.data() + start, end - start);
+    const auto e = parseHistoryLine(line);
+    const bool entry = e && e->slot == slot;
     start = end + 1;
+    if (!ended) {
+      // The last line has no end: a write was cut short there. An entry
+      // that made it whole stays and gets its end; anything else is what
+      // is left of one, and goes. Either way the file is written whole.
+      f.whole = true;
+      if (!e) break;
+    }
+    f.lines.push_back({std::string(line), entry});
+    if (entry) ++f.entries;
   }
-  if (lines.size() > kKept) lines.erase(lines.begin(), lines.end() - kKept);
+  if (f.entries > kKept + kTrimAfter) {
+    cutBack(f);
+    f.whole = true;
+  }
   return true;
 }
 
 void History::flush() {
   if (gathered_.empty()) return;
   std::vector<HistoryEntry> gathered = std::exchange(gathered_, {});
-  std::map<int, bool> changed;
+  std::map<int, std::string> added;
   for (HistoryEntry& e : gathered) {
     if (!load(e.slot)) {
       // Kept until the file can be read again, so that nothing is lost.
       gathered_.push_back(std::move(e));
       continue;
     }
-    lines_[e.slot].push_back(historyLine(e));
-    changed[e.slot] = true;
+    SlotFile& f = slots_[e.slot];
+    std::string line = historyLine(e);
+    added[e.slot] += line + '\n';
+    f.lines.push_back({std::move(line), true});
+    ++f.entries;
   }
-  for (const auto& [slot, yes] : changed) {
-    auto& lines = lines_[slot];
-    if (lines.size() > kKept) lines.erase(lines.begin(), lines.end() - kKept);
-    size_t bytes = 0;
-    for (const std::string& l : lines) bytes += l.size() + 1;
-    std::string text;
-    text.reserve(bytes);
-    for (const std::string& l : lines) {
-      text += l;
-      text += '\n';
+  for (auto& [slot, text] : added) {
+    SlotFile& f = slots_[slot];
+    if (!f.whole && f.entries <= kKept + kTrimAfter) {
+      files_.append(GameFiles::Folder::Data, fileName(slot), std::move(text));
+      continue;
     }
-    files_.replace(GameFiles::Folder::Data, fileName(slot), std::move(text));
+    cutBack(f);
+    size_t bytes = 0;
+    for (const Line& l : f.lines) bytes += l.text.size() + 1;
+    std::string whole;
+    whole.reserve(bytes);
+    for (const Line& l : f.lines) {
+      whole += l.text;
+      whole += '\n';
+    }
+    files_.replace(GameFiles::Folder::Data, fileName(slot), std::move(whole));
+    f.whole = false;
   }
+}
+
+void History::writeFailed() {
+  for (auto& [slot, f] : slots_)
+    if (f.loaded && !f.unreadable) f.whole = true;
 }
 
 std::vector<HistoryEntry> History::entries(int slot) {
   load(slot);
   std::vector<HistoryEntry> out;
-  for (const std::string& line : lines_[slot])
-    if (auto e = parseHistoryLine(line)) out.push_back(std::move(*e));
+  for (const Line& line : slots_[slot].lines)
+    if (line.entry)
+      if (auto e = parseHistoryLine(line.text)) out.push_back(std::move(*e));
   for (const HistoryEntry& e : gathered_)
     if (e.slot == slot) out.push_back(e);
   if (out.size() > kKept) out.erase(out.begin(), out.end() - kKept);
@@ -510,8 +621,9 @@ std::vector<HistoryEntry> History::entries(int slot) {
 
 void History::erase(int slot) {
   std::erase_if(gathered_, [slot](const HistoryEntry& e) { return e.slot == slot; });
-  lines_[slot].clear();
-  unreadable_[slot] = false;
+  SlotFile& f = slots_[slot];
+  f = SlotFile{};
+  f.loaded = true;
   files_.remove(GameFiles::Folder::Data, fileName(slot));
 }
 

@@ -62,19 +62,28 @@ struct HistoryEntry {
   bool operator==(const HistoryEntry&) const = default;
 };
 
-// "2024-05-01T10:00:00Z"; the date and time of a UTC millisecond count.
+// "2024-05-01T10:00:00Z", the date and time of a UTC millisecond count; a
+// count with milliseconds gets them after the seconds ("10:00:00.250Z").
 std::string isoUtc(int64_t utcMs);
+// That form and nothing else (a fraction of a second of 1 to 9 digits);
+// nothing for a date or time that cannot be.
 std::optional<int64_t> parseIsoUtc(std::string_view text);
 // "hearts", "clubs", "diamonds", "spades" for suits 1..4.
 const char* suitName(int suit);
 
-// One line of the file; nothing when the line is damaged or not an entry.
+// One line of the file; nothing when the line is damaged, not an entry, or
+// holds what the game cannot have written (a bet or a number of lines it
+// does not offer, a stake they do not make, a pay on a line not played...).
 std::string historyLine(const HistoryEntry& e);
 std::optional<HistoryEntry> parseHistoryLine(std::string_view line);
 
 class History {
  public:
+  // The games kept: the newest kKept entries. The file may hold up to
+  // kTrimAfter more before it is cut back, so that it is written whole only
+  // now and then.
   static constexpr size_t kKept = 1000;
+  static constexpr size_t kTrimAfter = 200;
   explicit History(GameFiles& files) : files_(files) {}
 
   // The file of a slot, in the data folder.
@@ -82,12 +91,17 @@ class History {
 
   // Gathers an entry for its slot's file.
   void add(HistoryEntry e);
-  // Hands every gathered entry to the files: each slot's file is replaced
-  // by its newest kKept lines. Returns at once.
+  // Hands every gathered entry to the files, added at the end of its slot's
+  // file. The file is written whole instead when it is to be cut back to
+  // its newest kKept entries, when a line cut short at its end is to go,
+  // and after a write failed. Returns at once.
   void flush();
-  // The slot's entries, oldest first, gathered ones included; damaged lines
-  // are left out. A file that cannot be read gives what could be had and
-  // the reason in readError.
+  // A write of the game's files failed: each file is written whole at its
+  // next flush.
+  void writeFailed();
+  // The slot's entries, oldest first, gathered ones included; lines that do
+  // not read as entries of the slot are left out. A file that cannot be
+  // read gives what could be had and the reason in readError.
   std::vector<HistoryEntry> entries(int slot);
   // Deletes the slot's history, gathered entries and file.
   void erase(int slot);
@@ -95,12 +109,27 @@ class History {
   const std::string& readError() const { return readError_; }
 
  private:
-  // The slot's lines as the file holds them, read at first need. False when
-  // the file exists but cannot be read: it is then never written over.
+  struct Line {
+    std::string text;  // as in the file, without its end
+    bool entry;        // it reads as an entry of the slot
+  };
+  struct SlotFile {
+    bool loaded = false;
+    bool unreadable = false;  // then it is never written over
+    bool whole = false;       // to be written whole at the next flush
+    size_t entries = 0;       // lines that are entries
+    // Every line of the file in its place, those that do not read as
+    // entries too: they are kept as they are.
+    std::deque<Line> lines;
+  };
+  // The slot's file, read at first need. False when the file exists but
+  // cannot be read.
   bool load(int slot);
+  // Drops the oldest lines until kKept entries are left.
+  static void cutBack(SlotFile& f);
+
   GameFiles& files_;
-  std::map<int, std::deque<std::string>> lines_;
-  std::map<int, bool> unreadable_;
+  std::map<int, SlotFile> slots_;
   std::vector<HistoryEntry> gathered_;
   std::string readError_;
 };

@@ -99,10 +99,6 @@ constexpr bool groupsCoverEveryLine() {
 }
 static_assert(groupsCoverEveryLine());
 
-constexpr std::array<const char*, 12> kSymbolNames = {"Mace",   "Tent",   "Banner", "Lion",
-                                                      "Knight", "Helmet", "King",   "Queen",
-                                                      "Jack",   "Nine",   "Castle", "Shield"};
-
 struct Band {
   int32_t upTo;  // inclusive upper bound of the band
   int16_t value;

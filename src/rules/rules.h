@@ -36,6 +36,10 @@ constexpr int kStripCells = 24;
 
 enum class Row : uint8_t { Top = 0, Middle = 1, Bottom = 2 };
 
+// The names of the symbols, in the order of Symbol.
+inline constexpr std::array<const char*, 12> kSymbolNames = {
+    "Mace", "Tent",  "Banner", "Lion", "Knight", "Helmet",
+    "King", "Queen", "Jack",   "Nine", "Castle", "Shield"};
 const char* symbolName(Symbol s);
 
 // Reel weights, indexed 1..5 (element 0 unused). Every non-empty set of reels

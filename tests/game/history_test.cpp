@@ -42,7 +42,8 @@ std::vector<HistoryEntry> fileEntries(Game& g) {
   return out;
 }
 
-std::string timeNow(Game& g) { return isoUtc(g.tp.loop.utcMs()); }
+// The game's times are whole seconds.
+std::string timeNow(Game& g) { return isoUtc(g.tp.loop.utcMs() / 1000 * 1000); }
 
 struct HistoryFile : ::testing::Test {
   Game g;
@@ -61,9 +62,11 @@ struct HistoryFile : ::testing::Test {
 
 TEST_F(HistoryFile, APaidSpinIsOneLineWrittenWhenTheGameComesToRest) {
   start();
-  EXPECT_TRUE(g.tp.files.replaced.empty());
+  EXPECT_TRUE(g.tp.files.appended.empty());
   g.spin(1, kThreeJacks);
-  ASSERT_EQ(g.tp.files.replaced, std::vector<std::string>{kFile});
+  // Added at the end of the file, not written whole.
+  ASSERT_EQ(g.tp.files.appended, std::vector<std::string>{kFile});
+  EXPECT_TRUE(g.tp.files.replaced.empty());
   const std::vector<std::string> lines = fileLines(g);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0],
@@ -74,7 +77,7 @@ TEST_F(HistoryFile, APaidSpinIsOneLineWrittenWhenTheGameComesToRest) {
                 "\"win\":5,\"bankAfter\":985}");
   // Nothing new, nothing written at the next rest.
   g.click("payline", 1);
-  EXPECT_EQ(g.tp.files.replaced.size(), 1u);
+  EXPECT_EQ(g.tp.files.appended.size(), 1u);
 }
 
 TEST_F(HistoryFile, ADiscardedOutcomeIsCountedNotKept) {
@@ -181,27 +184,112 @@ TEST_F(HistoryFile, GambleStepsAndTakeWin) {
   EXPECT_EQ(g.t().bank, 1000);
 }
 
-TEST_F(HistoryFile, KeepsTheNewestThousandAndDropsDamagedLines) {
-  std::string old;
-  for (int i = 1; i <= 1000; ++i) {
-    HistoryEntry e;
-    e.utcMs = 1'700'000'000'000 + i * 1000;
-    e.stops = {1, 1, 1, 1, 1};
-    e.lines = 20;
-    e.betperline = 1;
-    e.stake = 20;
-    e.bankAfter = i;
-    old += historyLine(e) + "\n";
-    if (i == 500) old += "{\"time\":\"2023-11-14T22:13:20Z\",\"slot\":1,\"kind\":\"pa\n\n";
-  }
+// An old entry of the fixtures: a paid spin at BET 1 on 20 lines.
+std::string oldEntry(int i) {
+  HistoryEntry e;
+  e.utcMs = 1'700'000'000'000 + int64_t{i} * 1000;
+  e.stops = {1, 1, 1, 1, 1};
+  e.lines = 20;
+  e.betperline = 1;
+  e.stake = 20;
+  e.bankAfter = i;
+  return historyLine(e);
+}
+
+// Lines the game cannot read: cut short, empty, a kind of entry of a later
+// version, values it cannot produce, another slot's entry.
+const char* const kUnreadable[] = {
+    "{\"time\":\"2023-11-14T22:13:20Z\",\"slot\":1,\"kind\":\"pa",
+    "",
+    "{\"time\":\"2024-05-01T10:00:00Z\",\"slot\":1,\"kind\":\"bonus\",\"spins\":3,"
+    "\"bankAfter\":10}",
+    "{\"time\":\"2024-05-01T10:00:00Z\",\"slot\":1,\"kind\":\"paid\",\"lines\":-3,"
+    "\"betperline\":0,\"stake\":0,\"stops\":[1,1,1,1,1],\"redraws\":0,\"multiplier\":1,"
+    "\"lineWins\":[],\"castles\":0,\"scatterPay\":0,\"win\":0,\"bankAfter\":2147483647}",
+    "{\"time\":\"2024-05-01T10:00:00Z\",\"slot\":2,\"kind\":\"take\",\"from\":\"gamble\","
+    "\"amount\":5,\"bankAfter\":10}",
+    "caf\xc3\xa9 \xff\r",
+};
+
+TEST_F(HistoryFile, LinesItCannotReadAreKeptInPlaceByteForByteAndNeverShown) {
+  std::string old = oldEntry(1) + "\n";
+  for (const char* line : kUnreadable) old += std::string(line) + "\n";
+  old += oldEntry(2) + "\n";
   g.tp.files.files[kFile] = old;
   start();
   g.spin(1, kThreeJacks);
-  const auto e = fileEntries(g);
-  ASSERT_EQ(e.size(), History::kKept);
-  EXPECT_EQ(e.front().bankAfter, 2);
-  EXPECT_EQ(e[998].bankAfter, 1000);
-  EXPECT_EQ(e.back().bankAfter, 985);
+  const std::string& now = g.tp.files.files[kFile];
+  ASSERT_EQ(now.substr(0, old.size()), old);
+  EXPECT_EQ(std::count(now.begin() + old.size(), now.end(), '\n'), 1);
+  const auto shown = g.program->history.entries(1);
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].bankAfter, 1);
+  EXPECT_EQ(shown[1].bankAfter, 2);
+  EXPECT_EQ(shown[2].bankAfter, 985);
+}
+
+TEST_F(HistoryFile, IsWrittenWholeOnlyNowAndThenKeepingTheNewestThousand) {
+  // One game short of the most the file holds before it is cut back, with
+  // lines it cannot read among the oldest games and among the newest.
+  std::string old;
+  const int held = static_cast<int>(History::kKept + History::kTrimAfter) - 1;
+  for (int i = 1; i <= held; ++i) {
+    old += oldEntry(i) + "\n";
+    if (i == 3 || i == held - 2) old += std::string(kUnreadable[2]) + "\n";
+  }
+  g.tp.files.files[kFile] = old;
+  start();
+  g.spin(1, kLoseLineOne);  // the most it holds: added
+  EXPECT_TRUE(g.tp.files.replaced.empty());
+  EXPECT_EQ(g.tp.files.appended.size(), 1u);
+  g.spin(1, kLoseLineOne);  // one more: cut back to the newest thousand
+  ASSERT_EQ(g.tp.files.replaced, std::vector<std::string>{kFile});
+  const std::vector<std::string> lines = fileLines(g);
+  ASSERT_EQ(lines.size(), History::kKept + 1);
+  EXPECT_EQ(parseHistoryLine(lines.front())->bankAfter, held - 997);
+  // The unreadable line among the newest games stays in its place; the one
+  // among the games dropped went with them.
+  EXPECT_EQ(lines[lines.size() - 5], kUnreadable[2]);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(kUnreadable[2])), 1);
+  EXPECT_EQ(g.program->history.entries(1).size(), History::kKept);
+  // And then games are added again.
+  g.spin(1, kLoseLineOne);
+  EXPECT_EQ(g.tp.files.replaced.size(), 1u);
+  EXPECT_EQ(g.tp.files.appended.size(), 2u);
+}
+
+TEST_F(HistoryFile, ALastLineWithoutItsEndIsWhatACrashLeft) {
+  struct Case {
+    const char* what;
+    std::string tail;  // the last bytes of the file, without an end
+    bool kept;
+  };
+  const Case cases[] = {
+      {"cut short", oldEntry(3).substr(0, 40), false},
+      {"zeros", std::string(300, '\0'), false},
+      {"a whole entry", oldEntry(3), true},
+  };
+  for (const Case& c : cases) {
+    Game g;
+    const std::string before = oldEntry(1) + "\n" + kUnreadable[2] + "\n" + oldEntry(2) + "\n";
+    g.tp.files.files[kFile] = before + c.tail;
+    storeRecord(g.tp.store, 1, "1", "1", "1", "0", "0", "0", "1000", "0", "ann");
+    ASSERT_TRUE(g.start());
+    EXPECT_EQ(g.program->history.entries(1).size(), c.kept ? 3u : 2u) << c.what;
+    g.spin(1, kLoseLineOne);
+    // Written whole once: the lines before it as they were, the tail ended
+    // or gone, the new game after.
+    const std::string now = g.tp.files.files[kFile];
+    ASSERT_EQ(now.substr(0, before.size()), before) << c.what;
+    const std::string rest = now.substr(before.size());
+    EXPECT_EQ(rest.substr(0, c.kept ? c.tail.size() + 1 : 0), c.kept ? c.tail + "\n" : "")
+        << c.what;
+    EXPECT_EQ(std::count(rest.begin(), rest.end(), '\n'), c.kept ? 2 : 1) << c.what;
+    EXPECT_EQ(g.program->history.entries(1).back().bankAfter, 980) << c.what;
+    g.spin(1, kLoseLineOne);
+    EXPECT_EQ(g.tp.files.replaced.size(), 1u) << c.what;
+    EXPECT_EQ(g.tp.files.appended.size(), 1u) << c.what;
+  }
 }
 
 TEST_F(HistoryFile, AFileThatCannotBeReadIsNeverWrittenOverAndItsGamesWait) {
@@ -217,7 +305,7 @@ TEST_F(HistoryFile, AFileThatCannotBeReadIsNeverWrittenOverAndItsGamesWait) {
   EXPECT_EQ(fileEntries(g).size(), 3u);
 }
 
-TEST_F(HistoryFile, AFailedWriteIsToldOnceNamingTheFile) {
+TEST_F(HistoryFile, AFailedWriteIsToldOnceNamingTheFileAndMadeGoodLater) {
   g.tp.files.failWrites = "No space left on device";
   start();
   g.spin(1, kThreeJacks);
@@ -226,6 +314,13 @@ TEST_F(HistoryFile, AFailedWriteIsToldOnceNamingTheFile) {
   EXPECT_NE(g.tp.dialogs.shown[0].text.find(
                 "/home/player/.local/share/zuruv-valdoran/history/player1.jsonl: No space left"),
             std::string::npos);
+  // Room again: the next write puts the games that did not make it there too.
+  g.tp.files.failWrites.clear();
+  g.spin(1, kLoseLineOne);
+  const auto e = fileEntries(g);
+  ASSERT_EQ(e.size(), 3u);
+  EXPECT_EQ(e[0].win, 5);
+  EXPECT_EQ(e[2].bankAfter, 945);
 }
 
 TEST_F(HistoryFile, EachSlotHasItsOwnFile) {
@@ -301,13 +396,30 @@ TEST(HistoryLine, ReadsBackWhatItWrites) {
   take.utcMs = 1'714'557'602'000;
   take.from = "gamble";
   take.amount = 80;
-  for (const HistoryEntry& e : {spin, bet, take}) {
+  // A time with milliseconds keeps them, both ways.
+  HistoryEntry won = bet;
+  won.utcMs = 1'714'557'603'250;
+  won.guess = "clubs";
+  won.after = 160;
+  for (const HistoryEntry& e : {spin, bet, take, won}) {
     const auto back = parseHistoryLine(historyLine(e));
     ASSERT_TRUE(back) << historyLine(e);
     EXPECT_EQ(*back, e) << historyLine(e);
   }
   EXPECT_EQ(isoUtc(1'714'557'600'000), "2024-05-01T10:00:00Z");
   EXPECT_EQ(isoUtc(951'782'400'000), "2000-02-29T00:00:00Z");
+  EXPECT_EQ(isoUtc(1'714'557'603'250), "2024-05-01T10:00:03.250Z");
+  EXPECT_EQ(parseIsoUtc("2024-05-01T10:00:03.25Z"), 1'714'557'603'250);
+  EXPECT_EQ(parseIsoUtc("2024-05-01T10:00:03.2509Z"), 1'714'557'603'250);
+}
+
+TEST_F(HistoryFile, TheGamesTimesAreWholeSecondsInMemoryAsOnDisk) {
+  start();
+  g.tp.loop.advance(1234);
+  g.spin(1, kLoseLineOne);
+  const HistoryEntry shown = g.program->history.entries(1).back();
+  EXPECT_EQ(shown.utcMs % 1000, 0);
+  EXPECT_EQ(fileEntries(g).back(), shown);
 }
 
 TEST(HistoryLine, DamagedLinesAreNotEntries) {
@@ -342,11 +454,78 @@ TEST(HistoryLine, DamagedLinesAreNotEntries) {
       "\"scatterPay\":0,\"win\":5,\"bankAfter\":985}",
   };
   for (const char* line : damaged) EXPECT_FALSE(parseHistoryLine(line)) << line;
-  // Texts come back with their escapes undone.
-  HistoryEntry e;
-  e.kind = HistoryEntry::Kind::Take;
-  e.from = "a \"quoted\"\\ tab\t and \x01";
-  EXPECT_EQ(parseHistoryLine(historyLine(e))->from, e.from);
+  // Texts are read with their escapes undone.
+  const auto escaped = parseHistoryLine(
+      "{\"time\":\"2024-05-01T10:00:00Z\",\"slot\":1,\"kind\":\"take\",\"from\":"
+      "\"\\u0067am\\u0062le\",\"amount\":5,\"bankAfter\":10,\"note\":\"a \\\"quoted\\\"\\\\ "
+      "tab\\t\"}");
+  ASSERT_TRUE(escaped);
+  EXPECT_EQ(escaped->from, "gamble");
+}
+
+TEST(HistoryLine, ValuesTheGameCannotProduceAreNotEntries) {
+  // A paid spin at BET 5 on 10 lines, a gamble bet and a take, each read,
+  // then each changed one way the game never writes.
+  const std::string spin =
+      "{\"time\":\"2024-05-01T10:00:00Z\",\"slot\":1,\"kind\":\"paid\",\"lines\":10,"
+      "\"betperline\":5,\"stake\":50,\"stops\":[1,5,5,1,3],\"redraws\":0,\"multiplier\":1,"
+      "\"lineWins\":[{\"line\":1,\"symbol\":\"Jack\",\"count\":3,\"pay\":25}],\"castles\":2,"
+      "\"scatterPay\":50,\"win\":75,\"bankAfter\":1025}";
+  const std::string bet =
+      "{\"time\":\"2024-05-01T10:00:00Z\",\"slot\":1,\"kind\":\"gamble\",\"guess\":\"red\","
+      "\"card\":\"hearts\",\"before\":75,\"after\":150,\"bankAfter\":1100}";
+  const std::string take =
+      "{\"time\":\"2024-05-01T10:00:00Z\",\"slot\":1,\"kind\":\"take\",\"from\":\"gamble\","
+      "\"amount\":150,\"bankAfter\":1100}";
+  for (const std::string* line : {&spin, &bet, &take})
+    ASSERT_TRUE(parseHistoryLine(*line)) << *line;
+  struct Change {
+    const std::string* line;
+    const char* from;
+    const char* to;
+  };
+  const Change impossible[] = {
+      {&spin, "\"stake\":50", "\"stake\":-3"},
+      {&spin, "\"stake\":50", "\"stake\":40"},
+      {&spin, "\"lines\":10", "\"lines\":-3"},
+      {&spin, "\"lines\":10", "\"lines\":7"},
+      {&spin, "\"betperline\":5", "\"betperline\":4"},
+      {&spin, "\"kind\":\"paid\"", "\"kind\":\"free\""},  // a free spin stakes nothing
+      {&spin, "\"redraws\":0", "\"redraws\":-1"},
+      {&spin, "\"multiplier\":1", "\"multiplier\":4"},
+      {&spin, "\"line\":1,", "\"line\":15,"},  // ten lines played
+      {&spin, "\"symbol\":\"Jack\"", "\"symbol\":\"Joker\""},
+      {&spin, "\"count\":3", "\"count\":6"},
+      {&spin, "\"pay\":25", "\"pay\":0"},
+      {&spin, "\"castles\":2", "\"castles\":6"},
+      {&spin, "\"scatterPay\":50", "\"scatterPay\":60"},
+      {&spin, "\"win\":75", "\"win\":-75"},
+      {&spin, "\"slot\":1", "\"slot\":7"},
+      {&spin, "10:00:00Z", "10:00:60Z"},
+      {&spin, "10:00:00Z", "10:00:00 and laterZ"},
+      {&spin, "10:00:00Z", "10:00:00.Z"},
+      {&spin, "10:00:00Z", "10:00:00.1234567890Z"},
+      {&spin, "10:00:00Z", "10:00:00Z "},
+      {&bet, "\"after\":150", "\"after\":300"},  // a colour only doubles
+      {&bet, "\"after\":150", "\"after\":75"},   // 150 fits: no reason to keep 75
+      {&bet, "\"guess\":\"red\"", "\"guess\":\"green\""},
+      {&bet, "\"card\":\"hearts\"", "\"card\":\"joker\""},
+      {&bet, "\"before\":75", "\"before\":-75"},
+      {&take, "\"from\":\"gamble\"", "\"from\":\"bank\""},
+      {&take, "\"amount\":150", "\"amount\":-150"},
+  };
+  for (const Change& c : impossible) {
+    std::string line = *c.line;
+    const size_t at = line.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    line.replace(at, std::string_view(c.from).size(), c.to);
+    EXPECT_FALSE(parseHistoryLine(line)) << line;
+  }
+  // A win that no longer fits when doubled stays as it was.
+  std::string kept = bet;
+  for (const std::string from : {"\"before\":75", "\"after\":150"})
+    kept.replace(kept.find(from), from.size(), from.substr(0, from.find(':') + 1) + "2000000000");
+  EXPECT_TRUE(parseHistoryLine(kept)) << kept;
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -16,8 +18,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 #include "game/soundbank.h"
 #include "platform/posix/filestore.h"
@@ -114,6 +119,87 @@ TEST(DiskGameFiles, FailuresNameTheFileAndWhatCannotBeReadIsNotRead) {
   EXPECT_NE(pipe.error.find("not a regular file"), std::string::npos) << pipe.error;
 }
 
+TEST(DiskGameFiles, AddsAtTheEndAndReadsWhatWasHandedOver) {
+  Folders f;
+  DiskGameFiles files;
+  const std::string name = "history/player3.jsonl";
+  files.append(Folder::Data, name, "a\n");  // made, with its folders
+  files.append(Folder::Data, name, "b\n");
+  EXPECT_EQ(files.read(Folder::Data, name).text, "a\nb\n");
+  files.settle();
+  EXPECT_EQ(slurp(f.data("history/player3.jsonl")), "a\nb\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(f.data("history/player3.jsonl").toLocal8Bit().constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  // Whole texts, additions and removals, in the order handed over, as a
+  // read sees them before and after they are written.
+  struct Step {
+    const char* what;
+    std::function<void()> hand;
+    std::optional<std::string> reads;
+  };
+  const Step steps[] = {
+      {"added", [&] { files.append(Folder::Data, name, "c\n"); }, "a\nb\nc\n"},
+      {"replaced and added",
+       [&] {
+         files.replace(Folder::Data, name, "x\n");
+         files.append(Folder::Data, name, "y\n");
+       },
+       "x\ny\n"},
+      {"removed", [&] { files.remove(Folder::Data, name); }, std::nullopt},
+      {"removed and added",
+       [&] {
+         files.remove(Folder::Data, name);
+         files.append(Folder::Data, name, "z\n");
+       },
+       "z\n"},
+  };
+  for (const Step& step : steps) {
+    step.hand();
+    EXPECT_EQ(files.read(Folder::Data, name).text, step.reads) << step.what;
+    files.settle();
+    EXPECT_EQ(files.read(Folder::Data, name).text, step.reads) << step.what;
+  }
+  EXPECT_FALSE(files.failure());
+  EXPECT_EQ(QDir(f.data("history")).entryList(QDir::Files), QStringList{"player3.jsonl"});
+}
+
+TEST(DiskGameFiles, AnAdditionThatFailsLeavesTheFileAsItWas) {
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString() + "/player1.jsonl";
+  const std::string old = "{\"an\":\"entry\"}\n";
+  {
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(old.data(), static_cast<qint64>(old.size()));
+  }
+  // A file-size limit that lets a part of the addition through: in a child,
+  // so that the limit stays there.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small{};
+    ::getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = old.size() + 10;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const auto failed = appendToFile(path, std::string(100, 'x') + "\n");
+    std::_Exit(failed && failed->find(path + ": cannot write: File too large") == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(slurp(QString::fromStdString(path)), old);
+  // A pipe in the file's place is not written to, and nothing waits for it.
+  const std::string pipe = dir.path().toStdString() + "/player2.jsonl";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  QElapsedTimer t;
+  t.start();
+  const auto refused = appendToFile(pipe, "x\n");
+  EXPECT_LT(t.elapsed(), 1000);
+  EXPECT_TRUE(refused);
+}
+
 TEST(DiskGameFiles, AnEndingProgramWaitsForWhatItHandedOver) {
   Folders f;
   std::string big(4 << 20, 'x');
@@ -148,8 +234,8 @@ TEST(LostRecord, IsKeptBesideThePlayerFileElseWrittenOut) {
     earlier.write("[player3]\nbank=7\n");
   }
   std::FILE* err = std::tmpfile();
-  EXPECT_TRUE(keepLostRecord(storeFile, "player1", values, storeFile + ": No space left on device",
-                             err));
+  EXPECT_TRUE(
+      keepLostRecord(storeFile, "player1", values, storeFile + ": No space left on device", err));
   const std::string told = errText(err);
   EXPECT_NE(told.find("could not be saved: " + storeFile + ": No space left on device\n"),
             std::string::npos)

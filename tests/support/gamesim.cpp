@@ -63,6 +63,7 @@ GameSimulation simulateGame(int machinepay, int lines, int betButton, int64_t ga
     if ((i & 0xFFF) == 0) {
       g.program->history.flush();
       g.tp.files.replaced.clear();
+      g.tp.files.appended.clear();
     }
     if (progress && (i & 0x3FFF) == 0) progress(i);
   }

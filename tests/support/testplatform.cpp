@@ -203,6 +203,15 @@ void MemoryFiles::replace(Folder folder, std::string_view name, std::string text
   replaced.push_back(fileKey(folder, name));
 }
 
+void MemoryFiles::append(Folder folder, std::string_view name, std::string text) {
+  if (!failWrites.empty()) {
+    failure_ = pathOf(folder, name) + ": " + failWrites;
+    return;
+  }
+  files[fileKey(folder, name)] += text;
+  appended.push_back(fileKey(folder, name));
+}
+
 void MemoryFiles::remove(Folder folder, std::string_view name) {
   if (!failWrites.empty()) {
     failure_ = pathOf(folder, name) + ": " + failWrites;

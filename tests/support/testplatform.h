@@ -136,6 +136,7 @@ class MemoryFiles : public GameFiles {
  public:
   Text read(Folder folder, std::string_view name) override;
   void replace(Folder folder, std::string_view name, std::string text) override;
+  void append(Folder folder, std::string_view name, std::string text) override;
   void remove(Folder folder, std::string_view name) override;
   std::optional<std::string> failure() override;
   void settle() override { ++settles; }
@@ -144,9 +145,10 @@ class MemoryFiles : public GameFiles {
   // Keys are "config/NAME" and "data/NAME".
   std::map<std::string, std::string> files;
   std::vector<std::string> replaced;  // keys, in order of replacing
+  std::vector<std::string> appended;  // keys, in order of appending
   std::vector<std::string> removed;
   std::string failReads;   // a read of any file fails with this text
-  std::string failWrites;  // a replace or remove fails with this text
+  std::string failWrites;  // a replace, append or remove fails with this text
   int settles = 0;
 
  private:

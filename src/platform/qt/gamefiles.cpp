@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace zv::qt {
 
@@ -109,6 +110,34 @@ std::optional<std::string> replaceFileAtomically(const std::string& path, const 
   return syncFolder(dir);
 }
 
+std::optional<std::string> appendToFile(const std::string& path, const std::string& text) {
+  const std::string dir = parentOf(path);
+  if (auto failed = makeFolders(dir)) return failed;
+  struct stat st {};
+  const bool existed = ::stat(path.c_str(), &st) == 0;
+  // Not blocking: a pipe put in the file's place must not hold the writer.
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
+  if (fd < 0) return systemError(path, "cannot write", errno);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return path + ": is not a regular file";
+  }
+  const off_t before = st.st_size;
+  const auto fail = [&](const char* what) {
+    const int err = errno;
+    // What made it to the file is taken off again: no line is left cut short.
+    if (::ftruncate(fd, before) == 0) ::fdatasync(fd);
+    ::close(fd);
+    return systemError(path, what, err);
+  };
+  if (!writeAll(fd, text)) return fail("cannot write");
+  if (::fdatasync(fd) != 0) return fail("cannot sync");
+  if (::close(fd) != 0) return systemError(path, "cannot write", errno);
+  // A new file is there for good once its folder is.
+  return existed ? std::nullopt : syncFolder(dir);
+}
+
 DiskGameFiles::DiskGameFiles()
     : configDir_(xdgDir("XDG_CONFIG_HOME", "/.config") + kGameFolder),
       dataDir_(xdgDir("XDG_DATA_HOME", "/.local/share") + kGameFolder),
@@ -127,14 +156,37 @@ std::string DiskGameFiles::pathOf(Folder folder, std::string_view name) {
   return (folder == Folder::Config ? configDir_ : dataDir_) + "/" + std::string(name);
 }
 
+bool DiskGameFiles::pending(const std::string& path) const {
+  if (current_ && current_->path == path) return true;
+  for (const Job& job : queue_)
+    if (job.path == path) return true;
+  return false;
+}
+
 GameFiles::Text DiskGameFiles::read(Folder folder, std::string_view name) {
   const std::string path = pathOf(folder, name);
   {
-    // What was handed over and not yet written is what the file will hold.
-    std::lock_guard lock(mutex_);
-    for (auto it = queue_.rbegin(); it != queue_.rend(); ++it)
-      if (it->path == path) return {it->text, {}};
-    if (current_ && current_->path == path) return {current_->text, {}};
+    // What was handed over and not yet written is what the file will hold:
+    // the newest whole text or removal, and what was added after it.
+    std::unique_lock lock(mutex_);
+    std::vector<const Job*> jobs;
+    if (current_ && current_->path == path) jobs.push_back(&*current_);
+    for (const Job& job : queue_)
+      if (job.path == path) jobs.push_back(&job);
+    std::optional<std::string> text;
+    std::string added;
+    for (auto it = jobs.rbegin(); it != jobs.rend(); ++it) {
+      const Job& job = **it;
+      if (job.kind == Job::Kind::Append) {
+        added.insert(0, job.text);
+        continue;
+      }
+      if (job.kind == Job::Kind::Replace) text = job.text;
+      if (text || !added.empty()) return {text.value_or(std::string()) + added, {}};
+      return {};
+    }
+    // Only additions wait: the file is read once they are on it.
+    done_.wait(lock, [&] { return !pending(path); });
   }
   // Only a regular file is read: a pipe or a device put in its place would
   // block the game or feed it without end.
@@ -177,14 +229,25 @@ void DiskGameFiles::replace(Folder folder, std::string_view name, std::string te
   const std::string path = pathOf(folder, name);
   {
     std::lock_guard lock(mutex_);
-    // A newer text of a file that still waits takes the older one's turn:
+    // A newer text of a file that still waits takes the older job's turn:
     // only the last one needs writing.
-    bool merged = false;
-    if (!queue_.empty() && queue_.back().path == path) {
-      queue_.back().text = std::move(text);
-      merged = true;
-    }
-    if (!merged) queue_.push_back(Job{path, std::move(text)});
+    if (!queue_.empty() && queue_.back().path == path)
+      queue_.back() = Job{Job::Kind::Replace, path, std::move(text)};
+    else
+      queue_.push_back(Job{Job::Kind::Replace, path, std::move(text)});
+  }
+  wake_.notify_one();
+}
+
+void DiskGameFiles::append(Folder folder, std::string_view name, std::string text) {
+  const std::string path = pathOf(folder, name);
+  {
+    std::lock_guard lock(mutex_);
+    // Added to a text of the same file that still waits, it is written with it.
+    if (!queue_.empty() && queue_.back().path == path && queue_.back().kind != Job::Kind::Remove)
+      queue_.back().text += text;
+    else
+      queue_.push_back(Job{Job::Kind::Append, path, std::move(text)});
   }
   wake_.notify_one();
 }
@@ -192,7 +255,7 @@ void DiskGameFiles::replace(Folder folder, std::string_view name, std::string te
 void DiskGameFiles::remove(Folder folder, std::string_view name) {
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back(Job{pathOf(folder, name), std::nullopt});
+    queue_.push_back(Job{Job::Kind::Remove, pathOf(folder, name), {}});
   }
   wake_.notify_one();
 }
@@ -216,12 +279,22 @@ void DiskGameFiles::work() {
     queue_.pop_front();
     const Job job = *current_;
     lock.unlock();
-    std::optional<std::string> failed =
-        job.text ? replaceFile(job.path, *job.text) : removeFile(job.path);
+    std::optional<std::string> failed;
+    switch (job.kind) {
+      case Job::Kind::Replace:
+        failed = replaceFile(job.path, job.text);
+        break;
+      case Job::Kind::Append:
+        failed = appendToFile(job.path, job.text);
+        break;
+      case Job::Kind::Remove:
+        failed = removeFile(job.path);
+        break;
+    }
     lock.lock();
     if (failed) failure_ = std::move(failed);
     current_.reset();
-    if (queue_.empty()) done_.notify_all();
+    done_.notify_all();
   }
   done_.notify_all();
 }

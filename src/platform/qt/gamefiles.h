@@ -5,7 +5,9 @@
 // directory rules name: $XDG_CONFIG_HOME (by default ~/.config) and
 // $XDG_DATA_HOME (by default ~/.local/share), each with a folder
 // zuruv-valdoran. Writes run in order on a thread of their own, so that the
-// game never waits for the disk while it plays.
+// game never waits for the disk while it plays. A file is replaced whole
+// (written beside itself, made durable, renamed over the old one) or added
+// to at its end (made durable; a write cut short is cut off again).
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -28,6 +30,7 @@ class DiskGameFiles : public GameFiles {
 
   Text read(Folder folder, std::string_view name) override;
   void replace(Folder folder, std::string_view name, std::string text) override;
+  void append(Folder folder, std::string_view name, std::string text) override;
   void remove(Folder folder, std::string_view name) override;
   std::optional<std::string> failure() override;
   void settle() override;
@@ -38,10 +41,14 @@ class DiskGameFiles : public GameFiles {
 
  private:
   struct Job {
+    enum class Kind { Replace, Append, Remove };
+    Kind kind;
     std::string path;
-    std::optional<std::string> text;  // nullopt: remove the file
+    std::string text;
   };
   void work();
+  // A job for the file at path that waits or is being done.
+  bool pending(const std::string& path) const;
   // Done on the worker thread; the failure in words, or nothing.
   static std::optional<std::string> replaceFile(const std::string& path, const std::string& text);
   static std::optional<std::string> removeFile(const std::string& path);
@@ -60,5 +67,9 @@ class DiskGameFiles : public GameFiles {
 // durable, renamed over it, and the folder made durable; folders that are
 // missing are made first. Nothing on success, else why not, naming the file.
 std::optional<std::string> replaceFileAtomically(const std::string& path, const std::string& text);
+// Adds text at the end of a regular file, made first (with its folders) when
+// missing, and makes it durable. A write that fails part way is cut off
+// again, so that the file is as it was. Nothing on success, else why not.
+std::optional<std::string> appendToFile(const std::string& path, const std::string& text);
 
 }  // namespace zv::qt
