@@ -68,11 +68,10 @@ void Valdoran::saved(const MachineTotals& record, const std::optional<std::strin
   saveRetry_->start();
   if (toldSaveFails_) return;
   toldSaveFails_ = true;
-  program_.platform.dialogs.messageBox(
-      "Zuruv_Valdoran",
-      "Your credits could not be saved.\r" + *failure +
-          "\rThe game goes on and keeps trying to save them.",
-      MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok);
+  program_.platform.dialogs.messageBox("Zuruv_Valdoran",
+                                       "Your credits could not be saved.\r" + *failure +
+                                           "\rThe game goes on and keeps trying to save them.",
+                                       MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok);
 }
 
 void Valdoran::settleBeforeEnd() {

@@ -215,7 +215,7 @@ TEST_F(WrongMoment, AtEveryRestOfARunTheDiskHoldsTheRunPlayedToItsEndLessItsRest
 }
 
 TEST_F(WrongMoment, AGameKilledMidRunReloadsWithTheStatisticsOfTheRunPlayedOut) {
-  const char* const labels[] = {"lblgames",  "lblwager",    "lbltotalwon",
+  const char* const labels[] = {"lblgames",   "lblwager",    "lbltotalwon",
                                 "lblwinlose", "lblreturned", "lblinvested"};
   auto statistics = [&](Game& game) {
     game.win->form().userMenu("mnuplayer");
