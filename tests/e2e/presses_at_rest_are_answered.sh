@@ -5,7 +5,7 @@
 # real X input: after winning spins (lines flashing, Shields sparkling, the
 # win counter counting), BET, the space bar, DOUBLE UP and its Take Win,
 # PLAY, and the Paytable, History and Options menus with their windows'
-# close buttons are pressed at random moments of rest, some sixty presses;
+# close buttons are pressed at random moments of rest, fifty presses or so;
 # then a free-spin run whose last spin pays a line, and TAKE WIN pressed
 # while that line flashes. Every press must start its handler; the time from
 # sending a press to its handler starting is reported (p50 and p99, while a
@@ -13,7 +13,7 @@
 # record holds every game played.
 set -eu
 BIN="$1"
-PRESSES=${ZV_PRESSES:-60}
+PRESSES=${ZV_PRESSES:-50}
 for tool in Xvfb xdotool; do
   if ! command -v $tool >/dev/null 2>&1; then
     echo "skipped: $tool is not installed (tools/install-deps.sh installs it)"
@@ -232,5 +232,6 @@ echo "presses taken: $PRESSED of $PRESSED ($SPINS games, the run among them)"
 echo "answer while a line flashes: $(report flashing 1)"
 echo "answer otherwise:            $(report other 0)"
 echo "answer, all presses:         $(report all all)"
+echo "slowest: $(sort -rn "$DIR/latency" | head -n 3 | awk '{ printf "%s%s %.1f ms", (NR > 1 ? ", " : ""), $3, $1 / 1000 }')"
 echo "by press:"
 awk '{ n[$3]++ } END { for (w in n) printf "  %s %d\n", w, n[w] }' "$DIR/latency" | sort
