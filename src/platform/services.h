@@ -185,11 +185,12 @@ class SoundOutput {
 
 // The game's own files beside the player records: the game history of each
 // slot in the per-user data folder, the program's settings in the per-user
-// configuration folder, both in a folder of the game's. A file is only ever
-// replaced whole: written beside itself, made durable, then renamed over the
-// old one, so that it is never seen half written. Replacing and removing are
-// done in the order asked, off the caller's thread; reading sees what was
-// handed over last.
+// configuration folder, both in a folder of the game's. A file is replaced
+// whole (written beside itself, made durable, then renamed over the old one,
+// so that it is never seen half written) or added to at its end (made
+// durable; an addition cut short is taken back, so the file never ends in a
+// torn piece of one). Replacing, adding and removing are done in the order
+// asked, off the caller's thread; reading sees what was handed over last.
 class GameFiles {
  public:
   enum class Folder { Config, Data };
