@@ -138,6 +138,9 @@ TEST(QtBinding, PicturesThatDoNotShowCostNothing) {
   // The whole reel strips, drawn aside after the first frame, are in.
   w.widget("Picture1")->window()->grab();
   settle();
+  // What start-up changed is announced once it has rested (pictures kept
+  // from an earlier run make it quicker than that).
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.windows.pendingAnnouncements() == 0; }, 2000));
   counter.paints = 0;  // the window's first paint
   const int composedBefore = w.windows.art().composed();
   for (int tick = 0; tick < 24; ++tick) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The adapters' tests run in one QApplication, offscreen, with a private
-// configuration and data folder and a dummy audio device.
+// configuration, data and cache folder and a dummy audio device.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,9 +10,10 @@
 #include "platform/qt/qtwindows.h"
 
 int main(int argc, char** argv) {
-  QTemporaryDir config, data;
+  QTemporaryDir config, data, cache;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+  qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
   qputenv("SDL_AUDIODRIVER", "dummy");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

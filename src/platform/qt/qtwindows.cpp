@@ -29,6 +29,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/qt/picturecache.h"
+
 // The art, fonts and recordings live in a static library's resources, which
 // the linker would drop unless something refers to them.
 static void initBuiltInResources() {
@@ -160,6 +162,15 @@ QPixmap ArtCache::rows(const std::string& key, QSize size, qreal dpr, int top, i
                      QLatin1Char('-') + QString::number(bottom);
   auto it = pixmaps_.find(id);
   if (it != pixmaps_.end()) return *it;
+  // Kept whole from an earlier run: the rows are cut from it.
+  const QString wholeId = pictureId(key, size, dpr);
+  if (!pixmaps_.contains(wholeId))
+    if (QPixmap kept = fromStore(key, size, dpr); !kept.isNull()) pixmaps_.insert(wholeId, kept);
+  if (auto whole = pixmaps_.find(wholeId); whole != pixmaps_.end() && !whole->isNull()) {
+    const int from = static_cast<int>(std::lround(top * dpr));
+    const int to = static_cast<int>(std::lround(bottom * dpr));
+    return QPixmap::fromImage(whole->toImage().copy(0, from, whole->width(), to - from));
+  }
   std::vector<QSvgRenderer*> layers;
   for (const std::string& part : layersOf(key))
     if (Art& a = art(part); a.main) layers.push_back(a.main.get());
@@ -177,7 +188,7 @@ void ArtCache::drawAside(const std::string& key, QSize size, qreal dpr) {
   // One at a time: the game's memory grows by one picture's drawing, not by
   // all of them at once.
   lastAside_ = drawing_[id.toStdString()] =
-      std::async(std::launch::async, [key, size, dpr, before = lastAside_] {
+      std::async(std::launch::async, [key, size, dpr, before = lastAside_, store = store_] {
     if (before.valid()) before.wait();
     // Readings of its own, on this thread, let go with it.
     std::vector<std::unique_ptr<QSvgRenderer>> own;
@@ -187,7 +198,11 @@ void ArtCache::drawAside(const std::string& key, QSize size, qreal dpr) {
         layers.push_back(r.get());
         own.push_back(std::move(r));
       }
-    return layers.empty() ? QImage() : drawRowsOf(layers, size, dpr, 0, size.height());
+    if (layers.empty()) return QImage();
+    QImage image = drawRowsOf(layers, size, dpr, 0, size.height());
+    if (store)
+      if (auto k = builtInArtKey(key, image.size(), dpr)) store->save(*k, image);
+    return image;
   }).share();
 }
 
@@ -204,6 +219,11 @@ QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
     pixmaps_.insert(id, pm);
     ++composed_;
     return pm;
+  }
+  if (QPixmap kept = fromStore(key, size, dpr); !kept.isNull()) {
+    pixmaps_.insert(id, kept);
+    ++composed_;
+    return kept;
   }
   std::vector<Art*> layers;
   for (const std::string& part : layersOf(key))
@@ -254,7 +274,25 @@ QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
   QPixmap pm = QPixmap::fromImage(std::move(image));
   pixmaps_.insert(id, pm);
   ++composed_;
+  toStore(key, dpr, pm);
   return pm;
+}
+
+QPixmap ArtCache::fromStore(const std::string& key, QSize size, qreal dpr) {
+  if (!store_) return {};
+  const QSize device(std::lround(size.width() * dpr), std::lround(size.height() * dpr));
+  const auto k = builtInArtKey(key, device, dpr);
+  if (!k) return {};
+  QImage kept = store_->load(*k, device, dpr);
+  return kept.isNull() ? QPixmap() : QPixmap::fromImage(std::move(kept));
+}
+
+void ArtCache::toStore(const std::string& key, qreal dpr, const QPixmap& pm) {
+  if (!store_ || pm.isNull()) return;
+  // Not on the first frame's way: written once it is on screen.
+  afterFirstFrame([store = store_, key, dpr, pm] {
+    if (auto k = builtInArtKey(key, pm.size(), dpr)) store->save(*k, pm.toImage());
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -1147,6 +1185,7 @@ class KeyRouter : public QObject {
 QtWindows::QtWindows() {
   ensureResources();
   expectFirstFrame();
+  art_.keepIn(std::make_shared<PictureStore>(PictureStore::userFolder()));
   static const bool accessible = [] {
     QAccessible::installFactory(controlAccessibleFactory);
     return true;

@@ -27,6 +27,8 @@ class QThread;
 
 namespace zv::qt {
 
+class PictureStore;
+
 // SVG art rendered once per size and cached.
 class ArtCache {
  public:
@@ -34,6 +36,8 @@ class ArtCache {
   ~ArtCache();
   ArtCache(const ArtCache&) = delete;
   ArtCache& operator=(const ArtCache&) = delete;
+  // Pictures are also kept on disk there, between runs (none: not kept).
+  void keepIn(std::shared_ptr<PictureStore> store) { store_ = std::move(store); }
 
   // The picture (with its overlays) at a size in device-independent pixels.
   QPixmap pixmap(const std::string& key, QSize size, qreal dpr);
@@ -71,6 +75,11 @@ class ArtCache {
   // on whichever thread, for the thread owner (none: for any thread, the
   // reading then belonging to no thread's event loop).
   static std::unique_ptr<QSvgRenderer> read(const std::string& key, QThread* owner);
+  // The picture as kept on disk, null when it is not; and keeping one there
+  // once the first frame is on screen.
+  QPixmap fromStore(const std::string& key, QSize size, qreal dpr);
+  void toStore(const std::string& key, qreal dpr, const QPixmap& pm);
+  std::shared_ptr<PictureStore> store_;
   std::unordered_map<std::string, Art> renderers_;
   std::unordered_map<std::string, std::future<Art>> reading_;
   QHash<QString, QPixmap> pixmaps_;
