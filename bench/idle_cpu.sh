@@ -3,7 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the real game costs at rest: its CPU time (user + system, from
 # /proc/PID/stat) over SECONDS of wall time, as a percentage of one core,
-# (a) once it has started and (b) after spins that left a Shield in view.
+# and how often its main thread wakes (voluntary context switches, from
+# /proc/PID/task/PID/status, per second): (a) once it has started, (b) after
+# a losing spin, (c) while the lines of a win flash and (d) after spins that
+# left a Shield in view.
 # Offscreen by default; QT_QPA_PLATFORM=xcb under xvfb-run measures with a
 # real X server, where painting costs what it costs on a desktop:
 #   xvfb-run -a env QT_QPA_PLATFORM=xcb bench/idle_cpu.sh build
@@ -30,15 +33,43 @@ TICKS=$(getconf CLK_TCK)
 # CPU ticks (utime + stime) of a process; the name in field 2 may hold blanks.
 cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
 
-# Percent of one core used by process $1 over the next SECS seconds.
+# Voluntary context switches of the main thread of process $1.
+wakes() { awk '/^voluntary_ctxt_switches:/ { print $2 }' "/proc/$1/task/$1/status"; }
+
+# Percent of one core used by process $1 over the next SECS seconds, and
+# the wake-ups per second of its main thread.
 measure() {
   t0=$(cpu_ticks "$1")
+  v0=$(wakes "$1")
   w0=$(date +%s%N)
   sleep "$SECS"
   t1=$(cpu_ticks "$1")
+  v1=$(wakes "$1")
   w1=$(date +%s%N)
-  awk -v t="$((t1 - t0))" -v hz="$TICKS" -v ns="$((w1 - w0))" \
-    'BEGIN { printf "%.2f", 100 * (t / hz) / (ns / 1e9) }'
+  awk -v t="$((t1 - t0))" -v hz="$TICKS" -v ns="$((w1 - w0))" -v v="$((v1 - v0))" \
+    'BEGIN { printf "%.2f %% of one core, %.1f wake-ups/s of the main thread", 100 * (t / hz) / (ns / 1e9), v / (ns / 1e9) }'
+}
+
+# The game on a record of 5000 credits that plays one spin at BET 1 with
+# the stops of $1 (then a draw for the win sound, if any) and rests; the
+# measure once that spin is in the history.
+afterSpin() {
+  rm -rf "$DIR/sad.ini" "$DIR/data"
+  printf '[player1]\nmachinepay=1\nwinroll=0\nreelspeed=1\namountinvested=5000\nwager=0\ntotal=0\nbank=5000\ngames=0\ncurrentplayer=Ann\n' >"$DIR/sad.ini"
+  echo "$1 1/2" >"$DIR/draws"
+  ZV_DRAWS="$DIR/draws" ZV_AUTOPLAY=1 ZV_AUTOPLAY_GAMES=1 "$BIN" >/dev/null 2>&1 </dev/null &
+  PID=$!
+  n=0
+  until [ -s "$DIR/data/zuruv-valdoran/history/player1.jsonl" ]; do
+    if ! kill -0 "$PID" 2>/dev/null; then echo "$0: the game ended early" >&2; exit 1; fi
+    n=$((n + 1))
+    if [ "$n" -gt 1200 ]; then echo "$0: the spin did not end" >&2; exit 1; fi
+    sleep 0.05
+  done
+  sleep 2  # its sounds are over
+  measure "$PID"
+  kill -TERM "$PID"; wait "$PID" 2>/dev/null || true
+  PID=
 }
 
 # Waits (up to $2 seconds) for file $1 to hold line $3.
@@ -61,16 +92,22 @@ a=$(measure "$PID")
 kill -TERM "$PID"; wait "$PID" 2>/dev/null || true
 PID=
 
-# (b) After spins that left a Shield in view, at rest.
+# (b) After a losing spin; (c) while lines 3 and 12 of a win flash.
+b=$(afterSpin "2/22 3/22 3/22 3/22 3/22")
+c=$(afterSpin "13/22 5/22 13/22 1/22 1/22")
+
+# (d) After spins that left a Shield in view, at rest.
 rm -rf "$DIR/sad.ini" "$DIR/data"
 ZV_SPIN_UNTIL_SHIELD=1 "$BIN" >"$DIR/out-b" 2>/dev/null </dev/null &
 PID=$!
 wait_for "$DIR/out-b" 600 shield-in-view
 sleep 2  # a win counted up and its sounds are over
-b=$(measure "$PID")
+d=$(measure "$PID")
 kill -TERM "$PID"; wait "$PID" 2>/dev/null || true
 PID=
 
 echo "platform: $QT_QPA_PLATFORM, ${SECS} s at rest"
-echo "idle CPU after start-up: $a % of one core"
-echo "idle CPU with a Shield in view: $b % of one core ($(sed -n 's/^running timer //p' "$DIR/out-b" | tr '\n' ' ')running)"
+echo "after start-up: $a"
+echo "after a losing spin: $b"
+echo "while a line flashes: $c"
+echo "with a Shield in view: $d ($(sed -n 's/^running timer //p' "$DIR/out-b" | tr '\n' ' ')running)"

@@ -100,6 +100,8 @@ void Valdoran::wireHandlers() {
   timer("Timer2").onTick = [this] { timer2Tick(); };
   timer("Timer4").onTick = [this] { timer4Tick(); };
   timer("timerwild").onTick = [this] { timerwildTick(); };
+  timer("timerwild").onCatchUp = [this](int64_t n) { timerwildCatchUp(n); };
+  timer("Timer4").onCatchUp = [this](int64_t n) { timer4CatchUp(n); };
   timer("Timerrespin").onTick = [this] { timerrespinTick(); };
 }
 
@@ -139,6 +141,8 @@ void Valdoran::load() {
   playsound(Snd::sndwingood);
   form_->move(0, 0);
   c("play", 1).setFocus();
+  // timerwild runs from start-up with nothing to draw.
+  restIdleAnimations();
 }
 
 void Valdoran::closeHandler() {

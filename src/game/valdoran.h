@@ -159,6 +159,8 @@ class Valdoran {
   void drawFreeSpinMultiplier();
   void freeSpinBookkeeping();
   void timerwildTick();
+  void advanceWildFrames();
+  void timerwildCatchUp(int64_t ticks);
   void timerrespinTick();
   void takewinClick();
 
@@ -169,6 +171,10 @@ class Valdoran {
   void timer1Tick();
   void timer2Tick();
   void timer4Tick();
+  void timer4CatchUp(int64_t ticks);
+  // Animations whose ticks would change nothing seen rest (Timer::rest).
+  bool shieldInView() const;
+  void restIdleAnimations();
 
   // Controls by name.
   Control& c(std::string_view fullName) { return form_->control(fullName); }

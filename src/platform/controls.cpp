@@ -259,12 +259,28 @@ void Timer::setInterval(int ms) {
 void Timer::setEnabled(bool e) {
   // Starting a running timer changes nothing; it keeps its phase.
   if (e == enabled_) return;
+  if (!e && resting_) wake();
   enabled_ = e;
   loop_.timerChanged(*this);
 }
 
+void Timer::rest() {
+  if (!enabled_ || resting_) return;
+  resting_ = true;
+  restingSince_ = loop_.nowMs();
+  loop_.timerChanged(*this);
+}
+
+void Timer::wake() {
+  if (!resting_) return;
+  resting_ = false;
+  const int64_t missed = (loop_.nowMs() - restingSince_) / std::max(1, interval_);
+  if (missed > 0 && onCatchUp) onCatchUp(missed);
+  loop_.timerChanged(*this);
+}
+
 void Timer::fire() {
-  if (!enabled_ || ticking_ || !onTick) return;
+  if (!armed() || ticking_ || !onTick) return;
   ticking_ = true;
   struct Reset {
     bool& b;

@@ -230,6 +230,17 @@ class Timer {
   void start() { setEnabled(true); }
   void stop() { setEnabled(false); }
 
+  // An animation whose ticks would change nothing seen (nothing of it in
+  // view) rests: it stays enabled, but the event loop delivers no tick until
+  // it wakes or stops; then onCatchUp is given the number of ticks it let
+  // pass, so that its counters stand where those ticks would have left them.
+  void rest();
+  void wake();
+  bool resting() const { return resting_; }
+  // Whether the event loop is to deliver its ticks.
+  bool armed() const { return enabled_ && !resting_; }
+  std::function<void(int64_t ticks)> onCatchUp;
+
   std::function<void()> onTick;
   // A timer whose tick plays the game (a spin) rather than animating it:
   // input meanwhile is dropped, as inside a click that spins.
@@ -248,6 +259,8 @@ class Timer {
   int interval_;
   bool enabled_;
   bool ticking_ = false;
+  bool resting_ = false;
+  int64_t restingSince_ = 0;
 };
 
 // Numbered pictures held for code to copy into controls, numbered from 1.

@@ -23,6 +23,32 @@ void Valdoran::timer2Tick() {
   }
 }
 
+void Valdoran::timer4CatchUp(int64_t ticks) {
+  // After its first tick the sparkle loops over 11 frames.
+  for (int64_t i = 0; i < (ticks > 11 ? 1 + (ticks - 1) % 11 : ticks); ++i) {
+    ++shieldframe;
+    if (shieldframe > 11) shieldframe = 1;
+  }
+}
+
+bool Valdoran::shieldInView() const {
+  for (int r = 1; r <= 5; ++r)
+    if (rules::cellOnReel(r, spin.wildcell[r])) return true;
+  return false;
+}
+
+void Valdoran::restIdleAnimations() {
+  // The badge is drawn only on a Shield in view.
+  if (!shieldInView()) timer("timerwild").rest();
+  // The sparkle changes a box's picture, seen only while the box shows:
+  // boxes show when the win lines show them.
+  bool boxShown = false;
+  for (int r = 1; r <= 5; ++r)
+    if (const int cell = spin.wildcell[r]; rules::cellOnReel(r, cell))
+      boxShown = boxShown || form_->control("flasher", cell).visible();
+  if (!boxShown && !timer("Timer1").enabled()) timer("Timer4").rest();
+}
+
 void Valdoran::timer4Tick() {
   ++shieldframe;
   if (shieldframe > 11) shieldframe = 1;

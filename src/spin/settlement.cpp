@@ -103,6 +103,7 @@ void Valdoran::runspin() {
       timer("timerwild").start();
     if (winlength[n] >= 2) timer("Timer1").start();
   }
+  restIdleAnimations();
 
   // 16. Win sound.
   if (freespins > 0) {

@@ -17,7 +17,7 @@ void FakeEventLoop::deliverPosted() {
 Timer* FakeEventLoop::nextDue(int64_t limit) {
   Timer* best = nullptr;
   for (Timer* t : timers_)
-    if (t->enabled() && t->dueAt <= limit && (!best || t->dueAt < best->dueAt)) best = t;
+    if (t->armed() && t->dueAt <= limit && (!best || t->dueAt < best->dueAt)) best = t;
   return best;
 }
 
@@ -28,12 +28,12 @@ void FakeEventLoop::letEventsRun() {
   // Timers due now, each once.
   std::vector<Timer*> due;
   for (Timer* t : timers_)
-    if (t->enabled() && t->dueAt <= now_) due.push_back(t);
+    if (t->armed() && t->dueAt <= now_) due.push_back(t);
   std::stable_sort(due.begin(), due.end(),
                    [](Timer* a, Timer* b) { return a->dueAt < b->dueAt; });
   for (Timer* t : due) {
     if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) continue;
-    if (!t->enabled() || t->ticking()) continue;
+    if (!t->armed() || t->ticking()) continue;
     t->dueAt = now_ + std::max(1, t->interval());
     t->fire();
   }
@@ -48,7 +48,7 @@ void FakeEventLoop::sleep(int milliseconds) {
 void FakeEventLoop::timerChanged(Timer& timer) {
   if (std::find(timers_.begin(), timers_.end(), &timer) == timers_.end())
     timers_.push_back(&timer);
-  if (timer.enabled()) timer.dueAt = now_ + std::max(1, timer.interval());
+  if (timer.armed()) timer.dueAt = now_ + std::max(1, timer.interval());
 }
 
 void FakeEventLoop::timerDestroyed(Timer& timer) {

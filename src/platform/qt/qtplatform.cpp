@@ -88,7 +88,7 @@ void QtEventLoop::timerChanged(Timer& timer) {
     QObject::connect(q, &QTimer::timeout, [this, &timer] { tick(timer); });
   }
   q->setInterval(std::max(1, timer.interval()));
-  if (timer.enabled()) {
+  if (timer.armed()) {
     if (!q->isActive()) q->start();
   } else {
     q->stop();
