@@ -198,7 +198,8 @@ int main(int argc, char* argv[]) {
       zv::Form& f = valdoran.form();
       if (loop.gate().busy() || !f.enabled()) return;
       if (f.control("takewin").visible()) return f.control("takewin").userClick();
-      if (valdoran.freespins > 0 || (games > 0 && pressed >= games)) return;
+      if (valdoran.freespins > 0) return;
+      if (games > 0 && pressed >= games) return autoplay.stop();  // done: the game rests
       if (program.totals.bank < 400) return f.control("cmdfastmoney").userClick();
       ++pressed;
       f.control("play", k).userClick();
