@@ -65,8 +65,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # first frame, so dpkg-shlibdeps cannot see it; the computed list is added
 # after this one.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0 (>= 2.6.0)")
-# The About window opens its web page with xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# The About window opens its web page with xdg-open; on a Wayland desktop
+# the game's windows open natively with Qt's Wayland support (without it,
+# through Xwayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "medieval five-reel slot machine played with credits")
 set(CPACK_PACKAGE_DESCRIPTION "A single-player slot machine with five reels and twenty paylines, a wild
 Shield, a Castle scatter that starts self-playing free spins with

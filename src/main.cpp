@@ -14,6 +14,8 @@
 
 #include "game/valdoran.h"
 #include "platform/commandline.h"
+#include "platform/qt/commandfeed.h"
+#include "platform/qt/desktop.h"
 #include "platform/qt/firstframe.h"
 #include "platform/qt/gamefiles.h"
 #include "platform/qt/inputtrace.h"
@@ -41,6 +43,12 @@ int main(int argc, char* argv[]) {
       std::fputs(cl.text.c_str(), stderr);
       return 2;
   }
+  // Wayland natively where the session is Wayland, X11 otherwise; where
+  // neither can be had, one line says why.
+  if (const std::string refusal = zv::qt::settleWindowSystem(cl.toolkitArgs); !refusal.empty()) {
+    std::fprintf(stderr, "zuruv-valdoran: %s\n", refusal.c_str());
+    return 1;
+  }
   zv::posix::catchSignals({SIGTERM, SIGINT, SIGHUP});
   // Qt's options as the command line was read: -option=value as -option value.
   std::vector<char*> qtArgv;
@@ -64,7 +72,7 @@ int main(int argc, char* argv[]) {
     case zv::store::StoreLock::Result::Busy:
       // Nothing to save here: a signal ends this copy as it would any program.
       for (int sig : {SIGTERM, SIGINT, SIGHUP}) std::signal(sig, SIG_DFL);
-      zv::qt::callRunningCopy(lock.lockPath());
+      zv::qt::callRunningCopy(lock.lockPath(), zv::qt::takeActivationToken());
       zv::qt::QtDialogs().messageBox(
           "Zuruv_Valdoran",
           "Zuruv_Valdoran is already running, with the player records in\r\n" + storeFile +
@@ -138,7 +146,9 @@ int main(int argc, char* argv[]) {
   // A second start brings this window forward.
   if (locked == zv::store::StoreLock::Result::Held) {
     const bool listening = listener.listen(
-        lock.lockPath(), [&] { zv::qt::bringForward(windows.windowFor(valdoran.form())); });
+        lock.lockPath(), [&](const std::string& token) {
+          zv::qt::bringForward(windows.windowFor(valdoran.form()), token);
+        });
     if (!listening)
       std::fprintf(stderr, "zuruv-valdoran: a second copy cannot bring this one forward\n");
   }
@@ -159,6 +169,7 @@ int main(int argc, char* argv[]) {
 
   // Measurement hooks for the start-up benchmark and the end-to-end tests.
   const auto trace = zv::qt::InputTrace::fromEnvironment(loop, windows, valdoran.form());
+  const auto commands = zv::qt::CommandFeed::fromEnvironment(windows, valdoran.form());
   const bool exitAfterFirstFrame = qEnvironmentVariableIsSet("ZV_EXIT_AFTER_FIRST_FRAME");
   windows.onFirstPaint = [&](zv::Form& form) {
     if (trace) trace->windowShown(form);

@@ -79,10 +79,13 @@ TEST(QtBinding, WidgetsStandWhereTheLayoutPutsThemAtScaleOne) {
 
 TEST(QtBinding, ScaleFollowsThePresentedScreenSize) {
   RealWindow w;
-  w.program.display.SetScreenResolution(400, 300);  // the screen seems twice as large
-  EXPECT_DOUBLE_EQ(w.windows.scale(), 2.0);
-  EXPECT_EQ(w.widget("Picture1")->geometry(), QRect(107, 105, 200, 600));
-  EXPECT_EQ(w.widget("PANELBANK")->font().pixelSize(), 38);
+  // The screen seems twice as large: the window is drawn at half its size.
+  // (A screen that would make it larger than the desktop's is fitted to the
+  // desktop instead; see the desktop tests.)
+  w.program.display.SetScreenResolution(1600, 1200);
+  EXPECT_DOUBLE_EQ(w.windows.scale(), 0.5);
+  EXPECT_EQ(w.widget("Picture1")->geometry(), QRect(27, 26, 50, 150));
+  EXPECT_EQ(w.widget("PANELBANK")->font().pixelSize(), 10);
   w.program.display.RestoreScreenResolution();
   EXPECT_DOUBLE_EQ(w.windows.scale(), 1.0);
   EXPECT_EQ(w.widget("PANELBANK")->font().pixelSize(), 19);
@@ -353,7 +356,7 @@ TEST(RunningCopy, ASecondStartCallsTheRunningCopy) {
   EXPECT_FALSE(callRunningCopy(lock));  // nobody listens yet
   RunningCopyListener listener;
   int calls = 0;
-  ASSERT_TRUE(listener.listen(lock, [&] { ++calls; }));
+  ASSERT_TRUE(listener.listen(lock, [&](const std::string&) { ++calls; }));
   EXPECT_TRUE(callRunningCopy(lock));
   for (int i = 0; i < 100 && calls == 0; ++i) QTest::qWait(10);
   EXPECT_EQ(calls, 1);
@@ -361,7 +364,7 @@ TEST(RunningCopy, ASecondStartCallsTheRunningCopy) {
   EXPECT_FALSE(callRunningCopy(dir.path().toStdString() + "/other.ini.lock"));
   // A copy that crashed left its socket behind; the next one takes the name over.
   RunningCopyListener next;
-  EXPECT_TRUE(next.listen(lock, [] {}));
+  EXPECT_TRUE(next.listen(lock, [](const std::string&) {}));
 }
 
 // Art read ahead and drawn in two halves at once reads as the same picture

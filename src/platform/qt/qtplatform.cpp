@@ -31,6 +31,7 @@
 #include <type_traits>
 
 #include "platform/controls.h"
+#include "platform/qt/desktop.h"
 #include "platform/qt/qtwindows.h"
 
 extern char** environ;
@@ -211,9 +212,10 @@ std::optional<std::vector<uint8_t>> QtResources::load(std::string_view type,
 // Display
 
 std::optional<int32_t> QtDisplay::logicalDpiX() {
-  QScreen* s = QGuiApplication::primaryScreen();
-  if (!s) return std::nullopt;
-  return static_cast<int32_t>(std::lround(s->logicalDotsPerInchX()));
+  // What the layout needs of the screen is that the game's text is drawn at
+  // the layout's size: the pixels per inch of the layout that it gets.
+  if (!QGuiApplication::primaryScreen()) return std::nullopt;
+  return layoutTextDpi(windows_);
 }
 
 bool QtDisplay::enumMode(int i, DisplayMode& mode) {
@@ -230,16 +232,13 @@ bool QtDisplay::enumMode(int i, DisplayMode& mode) {
 }
 
 void QtDisplay::changeMode(const DisplayMode& mode) {
-  QScreen* s = QGuiApplication::primaryScreen();
-  if (!s) return;
+  if (!QGuiApplication::primaryScreen()) return;
   if (mode.pelsWidth == 0 || mode.pelsHeight == 0) {
-    windows_.setScale(1.0);  // the natural size
+    windows_.present(std::nullopt);  // the natural size
     return;
   }
-  const QSize screen = s->geometry().size();
-  const double scale = std::min(double(screen.width()) / mode.pelsWidth,
-                                double(screen.height()) / mode.pelsHeight);
-  windows_.setScale(scale);
+  windows_.present(QSize(static_cast<int>(std::min<uint32_t>(mode.pelsWidth, 1u << 16)),
+                         static_cast<int>(std::min<uint32_t>(mode.pelsHeight, 1u << 16))));
 }
 
 void QtDisplay::setMousePointer(MousePointer pointer) {

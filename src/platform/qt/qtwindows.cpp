@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QThread>
 #include <QTimer>
@@ -29,6 +30,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/qt/desktop.h"
 #include "platform/qt/picturecache.h"
 
 // The art, fonts and recordings live in a static library's resources, which
@@ -837,8 +839,12 @@ class FormWindow : public QMainWindow {
       // The icon is no part of the first frame.
       afterFirstFrame([this, self = QPointer<QWidget>(this), key = form.icon.key] {
         if (!self) return;
-        const QPixmap icon = host_.art().pixmap(key, QSize(64, 64), 1.0);
-        if (!icon.isNull()) setWindowIcon(QIcon(icon));
+        const QIcon icon = iconFromArt(host_.art(), key);
+        if (icon.isNull()) return;
+        setWindowIcon(icon);
+        // Message boxes show the game's icon too.
+        if (QApplication::windowIcon().availableSizes().size() < icon.availableSizes().size())
+          QApplication::setWindowIcon(icon);
       });
     }
     setWindowTitle(qs(form.caption()));
@@ -884,12 +890,18 @@ class FormWindow : public QMainWindow {
     }
     const QSize client(host_.px(form_.clientWidth()), host_.px(form_.clientHeight()));
     client_->setFixedSize(client);
+    // The menus' font grows with the layout (9 points at its 96 pixels per
+    // inch), whatever the desktop's font setting; a menu opens as a window of
+    // its own and takes no font from the bar.
+    QFont menuFont(familyFor("MS Sans Serif"));
+    menuFont.setPixelSize(std::max(12, host_.px(180)));
+    menuBar()->setFont(menuFont);
+    for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->setFont(menuFont);
     const int menu = menuBar()->isVisible() || !form_.menus().empty()
                          ? menuBar()->sizeHint().height()
                          : 0;
-    menuBar()->setFont(QFont(familyFor("MS Sans Serif"), std::max(9, host_.px(135))));
     setFixedSize(client.width(), client.height() + menu);
-    move(host_.px(form_.left()), host_.px(form_.top()));
+    move(host_.origin() + QPoint(host_.px(form_.left()), host_.px(form_.top())));
     client_->update();
   }
 
@@ -901,9 +913,12 @@ class FormWindow : public QMainWindow {
 
   bool event(QEvent* e) override {
     if (e->type() == QEvent::ShortcutOverride) {
-      // Characters are the game's, not shortcuts'.
+      // Characters are the game's, not shortcuts'; Alt plus the underlined
+      // letter of a menu is the menu's.
       auto* k = static_cast<QKeyEvent*>(e);
-      if (!k->text().isEmpty()) e->accept();
+      if (!k->text().isEmpty() &&
+          !(k->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
+        e->accept();
     }
     return QMainWindow::event(e);
   }
@@ -997,7 +1012,16 @@ class FormWindow : public QMainWindow {
   }
 
   void place(Control& c, QWidget* w) {
-    const QRect r = host_.rectFor(c.left(), c.top(), c.width(), c.height());
+    // Edges are rounded where they stand in the window, so that a control
+    // that fills its container (a reel's strip in its box) meets the
+    // container's edges at every scale.
+    int32_t left = 0, top = 0;
+    for (const Control* k = c.container(); k; k = k->container()) {
+      left += k->left();
+      top += k->top();
+    }
+    const QRect r = host_.rectFor(left + c.left(), top + c.top(), c.width(), c.height())
+                        .translated(-host_.px(left), -host_.px(top));
     if (c.autoSize) {
       w->move(r.topLeft());
       if (auto* cw = dynamic_cast<ControlWidget*>(w)) cw->autoSize();
@@ -1198,6 +1222,7 @@ QtWindows::QtWindows() {
   auto* router = new KeyRouter(*this);
   router->setParent(qApp);
   qApp->installEventFilter(router);
+  keepFixedSizeWindowsAsTheyAre();
 }
 
 QtWindows::~QtWindows() {
@@ -1214,6 +1239,19 @@ void QtWindows::attach(Form& form) {
       w->windowHandle()->setTransientParent(windows_.front()->windowHandle());
   }
   windows_.push_back(w);
+  // A window that would not fit in the space the desktop leaves, as it is
+  // or with the frame it gets once on screen, makes every window smaller.
+  QPointer<QWidget> placed(w);
+  watchFrame(w, [this, placed](QMargins frame) {
+    if (placed) frameKnown(frame);
+  });
+  const QSize twips(form.clientWidth(), form.clientHeight());
+  QSize& opened = opened_[form.name()];
+  if (opened != twips) {
+    opened = twips;
+    if (presented_ && !desktopSpace(w->screen()).contains(QRect(origin(), w->size().grownBy(frame_))))
+      fit();
+  }
   w->client()->firstPaint = [this, &form] {
     if (onFirstPaint) onFirstPaint(form);
     // What waits for the first frame runs once this one is on screen.
@@ -1226,6 +1264,44 @@ void QtWindows::detach(FormWindow* w) {
   windows_.erase(std::remove(windows_.begin(), windows_.end(), w), windows_.end());
   dirty_.clear();
   announced_.clear();
+}
+
+void QtWindows::present(std::optional<QSize> screen) {
+  presented_ = screen;
+  if (!presented_) return setScale(1.0);  // the natural size
+  if (!watchingScreen_ && QGuiApplication::primaryScreen()) {
+    // A panel that comes or goes changes the space the windows fit in.
+    watchingScreen_ = true;
+    QObject::connect(QGuiApplication::primaryScreen(), &QScreen::availableGeometryChanged,
+                     &announceTimer_, [this] {
+                       if (presented_) fit();
+                     });
+  }
+  fit();
+}
+
+void QtWindows::fit() {
+  QScreen* screen = windows_.empty() ? nullptr : windows_.front()->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  const QRect space = desktopSpace(screen);
+  if (!presented_ || space.isEmpty()) return;
+  setScale(fittingScale(*presented_, space.translated(-space.topLeft()), frame_, [this](double s) {
+    setScale(s);
+    std::vector<QSize> sizes;
+    for (FormWindow* w : windows_) sizes.push_back(w->size());
+    for (const auto& [name, twips] : opened_) sizes.emplace_back(px(twips.width()), px(twips.height()));
+    return sizes;
+  }));
+}
+
+void QtWindows::frameKnown(QMargins frame) {
+  if (frame == frame_) return;
+  frame_ = frame;
+  if (presented_) fit();
+}
+
+QPoint QtWindows::origin() const {
+  return desktopSpace(QGuiApplication::primaryScreen()).topLeft();
 }
 
 void QtWindows::setScale(double s) {
@@ -1319,6 +1395,12 @@ QRect QtWindows::menuRect(const Form& f, const std::string& name) const {
   for (FormWindow* w : windows_)
     if (&w->form() == &f) return w->commandRect(name);
   return {};
+}
+
+Form* QtWindows::formNamed(std::string_view name) const {
+  for (FormWindow* w : windows_)
+    if (!w->gone() && w->form().name() == name) return &w->form();
+  return nullptr;
 }
 
 QWidget* QtWindows::windowFor(const Form& f) const {

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QHash>
+#include <QMargins>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -101,6 +103,14 @@ class QtWindows : public Windows {
   // Presentation scale: 1 is the game's natural size.
   double scale() const { return scale_; }
   void setScale(double s);
+  // The size of screen the game is presented as, none for its natural size:
+  // every window is drawn at the scale at which that screen fills the space
+  // the desktop leaves, lowered so far as a window the game has opened would
+  // not fit in that space with its frame.
+  void present(std::optional<QSize> screen);
+  // Where a window placed at left 0, top 0 stands: the top-left corner of
+  // the space the desktop leaves.
+  QPoint origin() const;
   int px(int32_t twips) const;
   QRect rectFor(int32_t left, int32_t top, int32_t width, int32_t height) const;
   QFont fontFor(const Font& f) const;
@@ -119,6 +129,8 @@ class QtWindows : public Windows {
 
   QWidget* widgetFor(const Control& c) const;
   QWidget* windowFor(const Form& f) const;
+  // An open window's form by its name; nullptr when none is open.
+  Form* formNamed(std::string_view name) const;
   // Where a command of a window's menu bar shows, in screen coordinates.
   QRect menuRect(const Form& f, const std::string& name) const;
   // Called once per window on its first paint (start-up measurement).
@@ -128,7 +140,13 @@ class QtWindows : public Windows {
   friend class FormWindow;
   void detach(FormWindow* w);
   void sendAnnouncements();
+  void fit();
+  void frameKnown(QMargins frame);
   double scale_ = 1.0;
+  std::optional<QSize> presented_;
+  QMargins frame_;  // what the window system puts around a window, once known
+  std::unordered_map<std::string, QSize> opened_;  // each window's client size in twips
+  bool watchingScreen_ = false;
   ArtCache art_;
   std::vector<FormWindow*> windows_;
   QSet<QWidget*> dirty_;

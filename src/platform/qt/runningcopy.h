@@ -3,7 +3,10 @@
 #pragma once
 // A second start of the game on the same player file brings the running
 // copy forward: the running copy listens on a local socket whose name comes
-// from the file's lock, and the second one calls it once before it closes.
+// from the file's lock, and the second one calls it once before it closes,
+// handing over the activation token its launcher gave it (Wayland's
+// XDG_ACTIVATION_TOKEN), with which the compositor lets the running copy's
+// window take the focus.
 #include <QLocalServer>
 #include <QString>
 #include <functional>
@@ -19,21 +22,35 @@ QString runningCopyName(const std::string& lockPath);
 
 class RunningCopyListener {
  public:
-  // Answers calls for the lock this process holds; onCall runs for each.
-  // False when the name cannot be taken (then no call reaches this copy).
-  bool listen(const std::string& lockPath, std::function<void()> onCall);
+  // Answers calls for the lock this process holds; onCall runs for each,
+  // with the caller's activation token (empty when it had none, or sent
+  // nothing within a second). False when the name cannot be taken (then no
+  // call reaches this copy).
+  bool listen(const std::string& lockPath, std::function<void(const std::string& token)> onCall);
   void close() { server_.close(); }
 
  private:
   QLocalServer server_;
 };
 
-// Calls the copy that holds the lock; false when none answered.
-bool callRunningCopy(const std::string& lockPath);
+// Calls the copy that holds the lock, handing it an activation token;
+// false when none answered.
+bool callRunningCopy(const std::string& lockPath, const std::string& token = {});
+
+// This start's activation token from its launcher, taken out of the
+// environment: it is the running copy's to spend, not this copy's windows'
+// nor the programs it starts.
+std::string takeActivationToken();
 
 // Raises and activates the program's windows: the main window, then the
 // windows in front of it (options, pay table, a message), where the window
-// system lets a program do so.
-void bringForward(QWidget* mainWindow);
+// system lets a program do so; on Wayland the compositor is asked with the
+// token, when there is one.
+void bringForward(QWidget* mainWindow, const std::string& token = {});
+
+// An activation token as it may travel: printable ASCII, no spaces, at most
+// this long.
+constexpr size_t kMaxTokenLength = 1024;
+bool isActivationToken(const std::string& token);
 
 }  // namespace zv::qt

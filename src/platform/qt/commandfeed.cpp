@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/commandfeed.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/controls.h"
+#include "platform/qt/qtwindows.h"
+
+namespace zv::qt {
+
+std::unique_ptr<CommandFeed> CommandFeed::fromEnvironment(QtWindows& windows, Form& main) {
+  const char* path = std::getenv("ZV_COMMANDS");
+  if (!path || !*path) return nullptr;
+  return std::unique_ptr<CommandFeed>(new CommandFeed(windows, main, path));
+}
+
+CommandFeed::CommandFeed(QtWindows& windows, Form& main, std::string path)
+    : windows_(windows), main_(main), path_(std::move(path)) {
+  QObject::connect(&timer_, &QTimer::timeout, [this] { readOn(); });
+  timer_.start(50);
+}
+
+void CommandFeed::readOn() {
+  // One command at a time, as a player's hands: a command that runs a spin
+  // lets events through, and the next waits for it.
+  if (running_) return;
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) return;
+  in.seekg(read_);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  read_ += static_cast<long long>(text.size());
+  pending_ += text;
+  running_ = true;
+  for (size_t end; (end = pending_.find('\n')) != std::string::npos;) {
+    const std::string line = pending_.substr(0, end);
+    pending_.erase(0, end + 1);
+    if (!line.empty()) run(line);
+  }
+  running_ = false;
+}
+
+void CommandFeed::run(const std::string& command) {
+  std::istringstream words(command);
+  std::string verb, form, name;
+  words >> verb >> form;
+  Form* f = verb == "menu" ? &main_ : windows_.formNamed(form);
+  QWidget* window = f ? windows_.windowFor(*f) : nullptr;
+  bool done = false;
+  if (verb == "say") {
+    std::printf("%s\n", command.substr(4).c_str());
+    std::fflush(stdout);
+    done = true;
+  } else if (verb == "menu" && window) {
+    // The menu bar's own item, found by its caption.
+    const MenuItem* item = main_.findMenu(form);
+    for (QAction* a : window->findChildren<QAction*>())
+      if (item && !done && a->text() == QString::fromStdString(item->caption)) {
+        a->trigger();
+        done = true;
+      }
+  } else if (verb == "press" && window && words >> name) {
+    Control* c = f->find(name);
+    QWidget* w = c ? windows_.widgetFor(*c) : nullptr;
+    if (w && w->isVisible()) {
+      const QPointF at(w->width() / 2.0, w->height() / 2.0);
+      const QPointF global = w->mapToGlobal(at);
+      QPointer<QWidget> target(w);
+      QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(w, &down);
+      QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                     Qt::NoModifier);
+      if (target) QApplication::sendEvent(target, &up);
+      done = true;
+    }
+  } else if (verb == "maximise" && window && window->windowHandle()) {
+    window->windowHandle()->setWindowStates(window->windowHandle()->windowStates() |
+                                            Qt::WindowMaximized);
+    done = true;
+  } else if (verb == "close" && window) {
+    window->close();
+    done = true;
+  }
+  if (!done) std::fprintf(stderr, "command failed: %s\n", command.c_str());
+}
+
+}  // namespace zv::qt

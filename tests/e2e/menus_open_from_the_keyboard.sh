@@ -1,0 +1,126 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Alt plus the underlined letter of a menu opens it or runs its command,
+# through a real X server and real key presses: Alt+P the pay table, Alt+H
+# the History, Alt+A the About window, Alt+S the Sound menu and M in it
+# muting; none of them
+# reaches the game as a character, and the space bar still repeats the last
+# bet. Alt+E ends the game, and the record holds the games played.
+set -eu
+BIN="$1"
+for tool in Xvfb xdotool; do
+  if ! command -v $tool >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed (tools/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+DIR=$(mktemp -d)
+GAME= XVFB=
+trap 'for p in $GAME $XVFB; do kill -KILL $p 2>/dev/null || true; done; rm -rf "$DIR"' EXIT
+
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$DIR/display" 2>"$DIR/xvfb.log" &
+XVFB=$!
+i=0
+while [ ! -s "$DIR/display" ]; do
+  i=$((i + 1))
+  if [ $i -gt 100 ] || ! kill -0 $XVFB 2>/dev/null; then
+    echo "skipped: the X server did not start"; cat "$DIR/xvfb.log"; exit 77
+  fi
+  sleep 0.1
+done
+export DISPLAY=":$(head -n 1 "$DIR/display")"
+unset WAYLAND_DISPLAY
+
+# Spins that win nothing.
+i=0
+while [ $i -lt 4 ]; do echo "2/22 3/22 2/22 2/22 2/22" >>"$DIR/draws"; i=$((i + 1)); done
+: >"$DIR/trace"
+export XDG_CONFIG_HOME="$DIR/config" XDG_DATA_HOME="$DIR/data" XDG_CACHE_HOME="$DIR/cache" \
+  SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb ZV_AUTO_ANSWER=1 \
+  ZV_TRACE_INPUT="$DIR/trace" ZV_DRAWS="$DIR/draws"
+"$BIN" >"$DIR/game.log" 2>&1 &
+GAME=$!
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- the trace's last lines:"; grep -v '^control' "$DIR/trace" | tail -n 12
+  echo "--- the game's output:"; cat "$DIR/game.log"
+  exit 1
+}
+marks() { wc -l <"$DIR/trace"; }
+await() {  # AFTER PATTERN [TRIES]: a line matching PATTERN after line AFTER of the trace
+  i=0
+  while ! tail -n +"$(($1 + 1))" "$DIR/trace" | grep -q -E "$2"; do
+    i=$((i + 1))
+    if [ $i -gt "${3:-100}" ] || ! kill -0 $GAME 2>/dev/null; then return 1; fi
+    sleep 0.05
+  done
+}
+centre() {  # FORM NAME: where a control was last placed, its centre
+  awk -v f="$1" -v n="$2" '$1 == "control" && $2 == f && $3 == n {
+      x = $4 + int($6 / 2); y = $5 + int($7 / 2) } END { if (x != "") print x, y }' "$DIR/trace"
+}
+click() {  # FORM NAME: clicks a control; its handler must run
+  at=$(centre "$1" "$2")
+  [ -n "$at" ] || fail "no place known for $1 $2"
+  mark=$(marks)
+  # shellcheck disable=SC2086
+  xdotool mousemove $at click 1
+  await "$mark" "^start [0-9]+ $(echo "$2" | sed 's/[()]/\\&/g') " || fail "the click on $2 was not taken"
+  await "$mark" '^rest ' 200 || fail "the game did not come to rest after $2"
+}
+# KEYS... must run the command NAME (and show FORM with its control CLOSE,
+# which is then clicked).
+keys() {  # NAME FORM CLOSE KEYS...
+  name=$1 form=$2 close=$3
+  shift 3
+  mark=$(marks)
+  # With no window manager to give the main window the focus back when a
+  # window closes, a click on its menu bar, right of the commands, does.
+  xdotool mousemove 600 10 click 1 mousemove 500 330
+  sleep 0.2
+  for k in "$@"; do
+    xdotool key "$k"
+    sleep 0.2
+  done
+  await "$mark" "^start [0-9]+ $name " || fail "$* did not run $name"
+  if [ "$form" != - ]; then
+    await "$mark" "^control $form $close " || fail "$* did not open $form"
+    click "$form" "$close"
+  fi
+}
+
+await 0 '^menu valdoran mnuhistory ' 400 || fail "the game did not show its window"
+
+keys mnuptble valdoranpays btnunloadpays alt+p
+keys mnuhistory frmhistory btnclose alt+h
+keys mnuabout aboutvaldoran cmdOK alt+a
+keys mnumute - - alt+s m
+grep -q '^muted=true' "$DIR/config/zuruv-valdoran/settings.ini" || fail "Alt+S, M did not mute"
+
+# The game's own key: a bet, then the space bar repeats it.
+click valdoran cmdfastmoney
+click valdoran "play(1)"
+mark=$(marks)
+xdotool mousemove 500 330 key space
+await "$mark" '^start [0-9]+ key_32 ' || fail "the space bar was not taken"
+await "$mark" '^rest ' 400 || fail "the game did not come to rest after the space bar"
+if grep -E '^start [0-9]+ key_' "$DIR/trace" | grep -qv ' key_32 '; then
+  fail "a menu's letter reached the game as a character: $(grep -E '^start [0-9]+ key_' "$DIR/trace")"
+fi
+
+xdotool mousemove 500 330 key alt+e
+i=0
+while kill -0 $GAME 2>/dev/null; do
+  i=$((i + 1))
+  [ $i -gt 200 ] && fail "Alt+E did not end the game"
+  sleep 0.05
+done
+STATUS=0
+wait $GAME || STATUS=$?
+GAME=
+[ $STATUS -eq 0 ] || fail "the game ended with status $STATUS"
+GAMES=$(sed -n '/^\[player1\]/,/^\[/s/^games=//p' "$DIR/config/sad.ini")
+[ "$GAMES" = 2 ] || fail "the record holds $GAMES games, not 2"
+echo "1 passed, 0 failed"
