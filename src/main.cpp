@@ -246,6 +246,7 @@ int main(int argc, char* argv[]) {
     spinToShield.start(30);
   }
 
+  if (trace && !loop.gate().busy()) trace->rest();
   if (const QByteArray started = qgetenv("ZV_STARTED_FILE"); !started.isEmpty()) {
     QFile f(QString::fromLocal8Bit(started));
     if (f.open(QIODevice::WriteOnly)) f.write("started\n");

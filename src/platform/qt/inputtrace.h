@@ -45,11 +45,14 @@ class InputTrace {
   ~InputTrace();
   // Where the controls and menu commands of a window are on screen.
   void windowShown(Form& form);
+  // The game is at rest: its state, when it changed or a press ran since.
+  // Written whenever the input gate goes idle, and once start-up is done
+  // (an animation that rests wakes nothing that would write it).
+  void rest();
 
  private:
   InputTrace(EventLoop& loop, QtWindows& windows, Form& main, int fd);
   void line(const std::string& text);
-  void rest();
   EventLoop& loop_;
   QtWindows& windows_;
   Form& main_;
