@@ -60,6 +60,11 @@ def reel_svg(reel):
     cells = strip_cells(reel)
     for name in sorted(set(cells)):
         doc.define(f"sym-{name}", SYMBOL_DRAWINGS[name](doc))
+    # One panel under the whole strip, in the colour of the cells' edges:
+    # drawn at a size where the cells do not meet on whole pixels, their
+    # edges cover a pixel between them only in part, and this shows there
+    # rather than the reel window's colour.
+    doc.add('<rect x="0" y="0" width="100" height="2900" fill="#dea22a"/>')
     for c, name in enumerate(cells):
         doc.add(f'<g transform="translate(0,{c * 100})">'
                 f'<use xlink:href="#backdrop"/>'

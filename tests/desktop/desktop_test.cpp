@@ -1,0 +1,293 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "platform/qt/desktop.h"
+#include "platform/qt/qtwindows.h"
+#include "platform/qt/runningcopy.h"
+#include "qtwindow.h"
+#include "records/historywindow.h"
+
+namespace zv::qt {
+namespace {
+
+struct Game : test::QtWindow {
+  Game() {
+    test::storeRecord(store, 1, "1", "1", "1", "0", "0", "0", "1000", "0", "ann");
+    start();
+  }
+  void spin(int bet, std::array<int, 5> s) {
+    random.scriptStops(s[0], s[1], s[2], s[3], s[4]);
+    QTest::mouseClick(widget("play(" + std::to_string(bet) + ")"), Qt::LeftButton);
+  }
+  QMainWindow* main() { return static_cast<QMainWindow*>(windows.windowFor(win.form())); }
+};
+
+// ---------------------------------------------------------------------------
+// The window system
+
+TEST(WindowSystem, EachDesktopGetsItsWindowSystem) {
+  struct Case {
+    const char* scene;
+    WindowSystemScene in;
+    const char* platform;
+    const char* refusalMentions;  // nullptr: no refusal
+  };
+  const Case cases[] = {
+      {"the user's choice stands", {true, true, true, true}, "", nullptr},
+      {"Wayland session with Qt's Wayland support", {false, true, true, true}, "wayland;xcb", nullptr},
+      {"Wayland without Xwayland", {false, true, false, true}, "wayland", nullptr},
+      {"Wayland session, no Wayland support, Xwayland", {false, true, true, false}, "xcb", nullptr},
+      {"Wayland session, no Wayland support, no Xwayland", {false, true, false, false}, "",
+       "qt6-wayland"},
+      {"X11", {false, false, true, false}, "xcb", nullptr},
+      {"no display at all", {false, false, false, true}, "", "DISPLAY and WAYLAND_DISPLAY"},
+  };
+  for (const Case& c : cases) {
+    const WindowSystemChoice choice = chooseWindowSystem(c.in);
+    EXPECT_EQ(choice.qpaPlatform, c.platform) << c.scene;
+    if (c.refusalMentions)
+      EXPECT_NE(choice.refusal.find(c.refusalMentions), std::string::npos) << c.scene;
+    else
+      EXPECT_EQ(choice.refusal, "") << c.scene;
+  }
+}
+
+TEST(WindowSystem, TheSceneIsReadFromTheEnvironmentAndTheCommandLine) {
+  struct Saved {
+    const char* name;
+    QByteArray value;
+    bool set;
+  };
+  std::vector<Saved> saved;
+  for (const char* n : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DISPLAY"})
+    saved.push_back({n, qgetenv(n), qEnvironmentVariableIsSet(n)});
+  for (const Saved& s : saved) qunsetenv(s.name);
+
+  qputenv("XDG_SESSION_TYPE", "wayland");
+  WindowSystemScene s = windowSystemScene({"zuruv-valdoran"});
+  EXPECT_TRUE(s.waylandSession);
+  EXPECT_FALSE(s.x11Display);
+  EXPECT_FALSE(s.platformChosen);
+  s = windowSystemScene({"zuruv-valdoran", "-display", ":3", "-platform", "xcb"});
+  EXPECT_TRUE(s.x11Display);
+  EXPECT_TRUE(s.platformChosen);
+  qunsetenv("XDG_SESSION_TYPE");
+  qputenv("WAYLAND_DISPLAY", "wayland-9");
+  EXPECT_TRUE(windowSystemScene({"zuruv-valdoran"}).waylandSession);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  EXPECT_TRUE(windowSystemScene({"zuruv-valdoran"}).platformChosen);
+
+  for (const Saved& v : saved)
+    if (v.set) qputenv(v.name, v.value); else qunsetenv(v.name);
+}
+
+// ---------------------------------------------------------------------------
+// Seams: a box's own colour shows nowhere behind the picture that fills it
+
+// How many device pixels of a box change when its background changes colour.
+int backgroundShowing(QtWindows& windows, Control& box) {
+  QWidget* w = windows.widgetFor(box);
+  const Colour kept = box.backColour;
+  const QImage before = w->grab().toImage();
+  box.backColour = kept ^ 0x00FFFFFF;
+  const QImage after = w->grab().toImage();
+  box.backColour = kept;
+  w->update();
+  if (before.size() != after.size()) return -1;
+  int differ = 0;
+  for (int y = 0; y < before.height(); ++y)
+    for (int x = 0; x < before.width(); ++x) differ += before.pixel(x, y) != after.pixel(x, y);
+  return differ;
+}
+
+TEST(Seams, ReelsFillTheirBoxesAtEveryScale) {
+  Game g;
+  g.spin(6, test::kThreeJacks);
+  g.win.form().userMenu("mnuhistory");
+  HistoryWindow* h = g.win.historyWindow();
+  ASSERT_NE(h, nullptr);
+  for (const double scale : {1.2, 1.28, 1.5, 2.0}) {
+    g.windows.setScale(scale);
+    QApplication::processEvents();
+    for (int r = 1; r <= 5; ++r) {
+      EXPECT_EQ(backgroundShowing(g.windows, h->c("picreel", r)), 0)
+          << "History reel " << r << " at scale " << scale << ", "
+          << g.main()->devicePixelRatioF() << " device pixels to the pixel";
+      EXPECT_EQ(backgroundShowing(g.windows, g.win.form().control("Picture" + std::to_string(r))),
+                0)
+          << "reel " << r << " at scale " << scale;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The space the desktop leaves
+
+bool fitsIn(const QRect& space, const QWidget* w) {
+  return w->width() <= space.width() && w->height() <= space.height();
+}
+
+TEST(Space, TheLargeScreenSizeKeepsEveryWindowOnTheScreen) {
+  Game g;
+  const QRect space = desktopSpace(QGuiApplication::primaryScreen());
+  ASSERT_EQ(space.width(), 800);  // the offscreen screen: 800 wide, 800 high
+  EXPECT_DOUBLE_EQ(g.windows.scale(), 1.0);  // 800 x 600 is the natural size
+  // 640 x 480 would draw the window 1.25 times as large: 804 pixels wide.
+  g.program.display.SetScreenResolution(640, 480);
+  EXPECT_TRUE(fitsIn(space, g.main())) << g.main()->width() << " x " << g.main()->height();
+  EXPECT_GE(g.main()->width(), 790);  // and no smaller than it need be
+  EXPECT_GT(g.windows.scale(), 1.2);
+  // The History window is larger than the main window: opened, every window
+  // is drawn smaller so that it fits too.
+  g.win.form().userMenu("mnuhistory");
+  HistoryWindow* h = g.win.historyWindow();
+  ASSERT_NE(h, nullptr);
+  QWidget* history = g.windows.windowFor(h->form());
+  EXPECT_TRUE(fitsIn(space, history)) << history->width() << " x " << history->height();
+  EXPECT_TRUE(fitsIn(space, g.main()));
+  EXPECT_GE(history->width(), 790);
+  // The natural size again.
+  g.program.display.RestoreScreenResolution();
+  EXPECT_DOUBLE_EQ(g.windows.scale(), 1.0);
+}
+
+TEST(Space, TheScaleFitsEveryWindowWithItsFrame) {
+  // Windows of a given size at scale 1, and a menu bar of 20 pixels that
+  // grows by half as fast.
+  const auto windowsAt = [](double s) {
+    return std::vector<QSize>{QSize(qRound(643 * s), qRound(441 * s) + qRound(20 + 10 * (s - 1))),
+                              QSize(qRound(680 * s), qRound(497 * s))};
+  };
+  struct Case {
+    const char* desktop;
+    QSize presented;
+    QRect space;
+    QMargins frame;
+  };
+  const Case cases[] = {
+      {"1920 x 1080, a top bar, 640 x 480", {640, 480}, {0, 32, 1920, 1048}, {4, 30, 4, 4}},
+      {"1920 x 1080, a top bar, 800 x 600", {800, 600}, {0, 32, 1920, 1048}, {4, 30, 4, 4}},
+      {"800 x 600, 640 x 480", {640, 480}, {0, 0, 800, 600}, {0, 0, 0, 0}},
+      {"Wayland at 200 %, 640 x 480", {640, 480}, {0, 0, 960, 492}, {3, 30, 3, 3}},
+      {"a small netbook, 800 x 600", {800, 600}, {0, 0, 1024, 552}, {1, 24, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    const double s = fittingScale(c.presented, c.space, c.frame, windowsAt);
+    const double asked = std::min(double(c.space.width()) / c.presented.width(),
+                                  double(c.space.height()) / c.presented.height());
+    EXPECT_LE(s, asked) << c.desktop;
+    for (const QSize& w : windowsAt(s)) {
+      EXPECT_LE(w.width() + c.frame.left() + c.frame.right(), c.space.width()) << c.desktop;
+      EXPECT_LE(w.height() + c.frame.top() + c.frame.bottom(), c.space.height()) << c.desktop;
+    }
+    // No smaller than it need be: a hundredth more and a window would not
+    // fit, unless the screen size asked for is what holds it.
+    bool tight = s >= asked - 1e-9;
+    for (const QSize& w : windowsAt(s * 1.01))
+      tight = tight || w.width() + c.frame.left() + c.frame.right() > c.space.width() ||
+              w.height() + c.frame.top() + c.frame.bottom() > c.space.height();
+    EXPECT_TRUE(tight) << c.desktop << ": scale " << s;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Text at the layout's size, whatever the desktop's font setting
+
+TEST(Text, TheGameDrawsItsTextAtTheLayoutsSizeOnAnyDesktop) {
+  Game g;
+  // The start-up's check holds: the game's text is drawn at the layout's
+  // 96 pixels per inch, whatever the screen's logical resolution.
+  EXPECT_EQ(g.program.totals.screendpi, 96)
+      << "screen at " << QGuiApplication::primaryScreen()->logicalDotsPerInch()
+      << " logical pixels per inch";
+  EXPECT_TRUE(g.dialogs.shown.empty());
+  g.windows.setScale(1.0);
+  EXPECT_EQ(g.widget("PANELBANK")->font().pixelSize(), 19);  // 14.25 points
+  const QFont bar = g.main()->menuBar()->font();
+  EXPECT_EQ(bar.pixelSize(), 12);  // 9 points
+  const QList<QMenu*> menus = g.main()->menuBar()->findChildren<QMenu*>();
+  ASSERT_FALSE(menus.isEmpty());  // Sound
+  for (QMenu* m : menus) EXPECT_EQ(m->font(), bar) << m->title().toStdString();
+  g.windows.setScale(2.0);
+  EXPECT_EQ(g.main()->menuBar()->font().pixelSize(), 24);
+  for (QMenu* m : menus) EXPECT_EQ(m->font().pixelSize(), 24);
+}
+
+// ---------------------------------------------------------------------------
+// Windows of a fixed size, and their icon
+
+TEST(Windows, AMaximiseRequestIsTakenBackAndTheSizeKept) {
+  Game g;
+  QWindow* window = g.main()->windowHandle();
+  ASSERT_NE(window, nullptr);
+  const QSize size = g.main()->size();
+  window->setWindowStates(Qt::WindowMaximized);
+  EXPECT_EQ(window->windowStates(), Qt::WindowNoState);
+  window->setWindowStates(Qt::WindowFullScreen);
+  EXPECT_EQ(window->windowStates(), Qt::WindowNoState);
+  QApplication::processEvents();
+  EXPECT_EQ(g.main()->size(), size);
+  // A window that may grow is left to grow.
+  QWidget free;
+  free.resize(200, 100);
+  free.show();
+  free.windowHandle()->setWindowStates(Qt::WindowMaximized);
+  EXPECT_EQ(free.windowHandle()->windowStates(), Qt::WindowMaximized);
+}
+
+TEST(Windows, TheIconComesAtEverySizeDesktopsAskFor) {
+  Game g;
+  for (int i = 0; i < 200 && g.main()->windowIcon().availableSizes().size() < 2; ++i)
+    QTest::qWait(10);
+  const QList<QSize> sizes = g.main()->windowIcon().availableSizes();
+  for (const int s : kIconSizes) EXPECT_TRUE(sizes.contains(QSize(s, s))) << s;
+  EXPECT_EQ(QApplication::windowIcon().availableSizes(), sizes);  // message boxes too
+}
+
+// ---------------------------------------------------------------------------
+// A second start hands its activation token to the running copy
+
+TEST(RunningCopy, TheActivationTokenOfASecondStartReachesTheRunningCopy) {
+  QTemporaryDir dir;
+  const std::string lock = dir.path().toStdString() + "/sad.ini.lock";
+  RunningCopyListener listener;
+  std::vector<std::string> heard;
+  ASSERT_TRUE(listener.listen(lock, [&](const std::string& token) { heard.push_back(token); }));
+  const std::string launcherToken = "weston-42_ab.c:seat0/7";
+  for (const std::string& sent : {launcherToken, std::string(), std::string("two words"),
+                                  std::string(kMaxTokenLength + 1, 'x')}) {
+    const size_t before = heard.size();
+    EXPECT_TRUE(callRunningCopy(lock, sent));
+    for (int i = 0; i < 200 && heard.size() == before; ++i) QTest::qWait(5);
+    ASSERT_EQ(heard.size(), before + 1);
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{launcherToken, "", "", ""}));
+
+  // The second start takes the token out of its environment; the running
+  // copy, not on Wayland here, spends it on nothing and leaves none behind.
+  qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(launcherToken));
+  EXPECT_EQ(takeActivationToken(), launcherToken);
+  EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+  QWidget window;
+  window.show();
+  bringForward(&window, launcherToken);
+  EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+}
+
+}  // namespace
+}  // namespace zv::qt
