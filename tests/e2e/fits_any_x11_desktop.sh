@@ -12,15 +12,11 @@
 # seams, text and space run on this X server at twice the pixel size.
 set -eu
 BIN="$1"
-for tool in Xvfb xdotool xprop; do
-  if ! command -v $tool >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed (tools/install-deps.sh installs it)"
-    exit 77
-  fi
-done
 DIR=$(mktemp -d)
+. "$(dirname "$0")/lib/display.sh"
 GAME= XVFB=
 trap 'for p in $GAME $XVFB; do kill -KILL $p 2>/dev/null || true; done; rm -rf "$DIR"' EXIT
+need Xvfb xdotool xprop
 ENTRY="$(dirname "$0")/../../assets/zuruv-valdoran.desktop"
 
 fail() {
@@ -32,19 +28,8 @@ fail() {
 # A display of the size given, with a panel of 40 pixels along the top.
 display() {  # WIDTH HEIGHT
   [ -n "$XVFB" ] && { kill $XVFB; wait $XVFB 2>/dev/null || true; }
-  rm -f "$DIR/display"
   # -noreset: the root window keeps the properties set here while no client is connected.
-  Xvfb -displayfd 5 -screen 0 "$1x$2x24" -nolisten tcp -noreset 5>"$DIR/display" 2>"$DIR/xvfb.log" &
-  XVFB=$!
-  i=0
-  while [ ! -s "$DIR/display" ]; do
-    i=$((i + 1))
-    if [ $i -gt 100 ] || ! kill -0 $XVFB 2>/dev/null; then
-      echo "skipped: the X server did not start"; cat "$DIR/xvfb.log"; exit 77
-    fi
-    sleep 0.1
-  done
-  export DISPLAY=":$(head -n 1 "$DIR/display")"
+  start_xvfb "$1x$2" -noreset
   AREA_X=0 AREA_Y=40 AREA_W=$1 AREA_H=$(($2 - 40))
   xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "$AREA_X, $AREA_Y, $AREA_W, $AREA_H"
 }

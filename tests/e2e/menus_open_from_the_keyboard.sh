@@ -9,28 +9,13 @@
 # bet. Alt+E ends the game, and the record holds the games played.
 set -eu
 BIN="$1"
-for tool in Xvfb xdotool; do
-  if ! command -v $tool >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed (tools/install-deps.sh installs it)"
-    exit 77
-  fi
-done
 DIR=$(mktemp -d)
+. "$(dirname "$0")/lib/display.sh"
 GAME= XVFB=
 trap 'for p in $GAME $XVFB; do kill -KILL $p 2>/dev/null || true; done; rm -rf "$DIR"' EXIT
+need Xvfb xdotool
 
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$DIR/display" 2>"$DIR/xvfb.log" &
-XVFB=$!
-i=0
-while [ ! -s "$DIR/display" ]; do
-  i=$((i + 1))
-  if [ $i -gt 100 ] || ! kill -0 $XVFB 2>/dev/null; then
-    echo "skipped: the X server did not start"; cat "$DIR/xvfb.log"; exit 77
-  fi
-  sleep 0.1
-done
-export DISPLAY=":$(head -n 1 "$DIR/display")"
-unset WAYLAND_DISPLAY
+start_xvfb 1280x1024
 
 # Spins that win nothing.
 i=0
@@ -111,16 +96,7 @@ if grep -E '^start [0-9]+ key_' "$DIR/trace" | grep -qv ' key_32 '; then
 fi
 
 xdotool mousemove 500 330 key alt+e
-i=0
-while kill -0 $GAME 2>/dev/null; do
-  i=$((i + 1))
-  [ $i -gt 200 ] && fail "Alt+E did not end the game"
-  sleep 0.05
-done
-STATUS=0
-wait $GAME || STATUS=$?
-GAME=
-[ $STATUS -eq 0 ] || fail "the game ended with status $STATUS"
+game_ends "on Alt+E"
 GAMES=$(sed -n '/^\[player1\]/,/^\[/s/^games=//p' "$DIR/config/sad.ini")
 [ "$GAMES" = 2 ] || fail "the record holds $GAMES games, not 2"
 echo "1 passed, 0 failed"

@@ -14,29 +14,13 @@
 set -eu
 BIN="$1"
 PRESSES=${ZV_PRESSES:-50}
-for tool in Xvfb xdotool; do
-  if ! command -v $tool >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed (tools/install-deps.sh installs it)"
-    exit 77
-  fi
-done
 DIR=$(mktemp -d)
+. "$(dirname "$0")/lib/display.sh"
 GAME= XVFB=
 trap 'for p in $GAME $XVFB; do kill -KILL $p 2>/dev/null || true; done; rm -rf "$DIR"' EXIT
+need Xvfb xdotool
 
-# A display of its own.
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$DIR/display" 2>"$DIR/xvfb.log" &
-XVFB=$!
-i=0
-while [ ! -s "$DIR/display" ]; do
-  i=$((i + 1))
-  if [ $i -gt 100 ] || ! kill -0 $XVFB 2>/dev/null; then
-    echo "skipped: the X server did not start"; cat "$DIR/xvfb.log"; exit 77
-  fi
-  sleep 0.1
-done
-export DISPLAY=":$(head -n 1 "$DIR/display")"
-unset WAYLAND_DISPLAY
+start_xvfb 1280x1024
 
 # Slot 1 with credits to play and the win counter on. Its books are not new,
 # so every spin draws its five stops and the payout level's check.
@@ -203,18 +187,8 @@ usable takewin && fail "TAKE WIN did not take the run"
 
 # Left by the menu: the record holds every game.
 pause 100 300
-mark=$(marks)
 xdotool mousemove $(centre valdoran mnuexit) click 1
-i=0
-while kill -0 $GAME 2>/dev/null; do
-  i=$((i + 1))
-  [ $i -gt 200 ] && fail "the game did not end from its menu"
-  sleep 0.05
-done
-STATUS=0
-wait $GAME || STATUS=$?
-GAME=
-[ $STATUS -eq 0 ] || fail "the game ended with status $STATUS"
+game_ends "from its menu"
 GAMES=$(sed -n 's/^games=//p' "$DIR/config/sad.ini")
 [ "$GAMES" = $((5 + SPINS)) ] || fail "the record holds $GAMES games, not $((5 + SPINS))"
 

@@ -13,13 +13,11 @@
 # the game played.
 set -eu
 BIN="$1"
-if ! command -v weston >/dev/null 2>&1; then
-  echo "skipped: weston is not installed (tools/install-deps.sh installs it)"
-  exit 77
-fi
 DIR=$(mktemp -d)
+. "$(dirname "$0")/lib/display.sh"
 GAME= WESTON=
 trap 'for p in $GAME $WESTON; do kill -KILL $p 2>/dev/null || true; done; rm -rf "$DIR"' EXIT
+need weston
 mkdir -m 700 "$DIR/run"
 export XDG_RUNTIME_DIR="$DIR/run"
 SOCKET=zv-wayland
@@ -131,16 +129,7 @@ if grep -q 'protocol error\|error@\|wl_display@1\.error' "$DIR/wayland.log" "$DI
 fi
 
 say menu mnuexit
-i=0
-while kill -0 $GAME 2>/dev/null; do
-  i=$((i + 1))
-  [ $i -gt 200 ] && fail "the game did not end from its menu"
-  sleep 0.05
-done
-STATUS=0
-wait $GAME || STATUS=$?
-GAME=
-[ $STATUS -eq 0 ] || fail "the game ended with status $STATUS"
+game_ends "from its menu"
 value() { sed -n "/^\[player1\]/,/^\[/s/^$1=//p" "$DIR/config/sad.ini"; }
 [ "$(value games)" = 1 ] || fail "the record holds $(value games) games, not 1"
 [ "$(value bank)" = 4985 ] || fail "the record holds $(value bank) credits, not 4985 (5000 - 20 + 5)"

@@ -1,0 +1,49 @@
+# SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Shared by the end-to-end tests that drive the game on a display of their
+# own. Sourced after DIR (a scratch folder) is set; they define fail().
+
+# need TOOL...: skips the test (77) when a tool is missing.
+need() {
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "skipped: $tool is not installed (tools/install-deps.sh installs it)"
+      exit 77
+    fi
+  done
+}
+
+# start_xvfb WIDTHxHEIGHT [OPTION...]: an X server of its own; sets XVFB and
+# DISPLAY, and skips the test (77) when the server does not start.
+start_xvfb() {
+  size=$1
+  shift
+  rm -f "$DIR/display"
+  Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp "$@" 5>"$DIR/display" 2>"$DIR/xvfb.log" &
+  XVFB=$!
+  i=0
+  while [ ! -s "$DIR/display" ]; do
+    i=$((i + 1))
+    if [ $i -gt 100 ] || ! kill -0 $XVFB 2>/dev/null; then
+      echo "skipped: the X server did not start"; cat "$DIR/xvfb.log"; exit 77
+    fi
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -n 1 "$DIR/display")"
+  unset WAYLAND_DISPLAY
+}
+
+# game_ends HOW: waits up to 10 s for the game ($GAME) to end after HOW, and
+# fails unless it ended with status 0.
+game_ends() {
+  i=0
+  while kill -0 $GAME 2>/dev/null; do
+    i=$((i + 1))
+    [ $i -gt 200 ] && fail "the game did not end $1"
+    sleep 0.05
+  done
+  STATUS=0
+  wait $GAME || STATUS=$?
+  GAME=
+  [ $STATUS -eq 0 ] || fail "the game ended with status $STATUS"
+}
