@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/utf8.h"
 #include "rules/rules.h"
 
 namespace zv {
@@ -147,29 +148,6 @@ class Parser {
     v.type = Json::Type::Number;
     return true;
   }
-  static int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  }
-  static void appendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
   bool string(std::string& out) {
     ++i_;  // the opening quote
     while (i_ < t_.size()) {
@@ -211,7 +189,7 @@ class Parser {
           if (i_ + 4 > t_.size()) return false;
           uint32_t cp = 0;
           for (int k = 0; k < 4; ++k) {
-            const int h = hexValue(t_[i_++]);
+            const int h = hexDigit(t_[i_++]);
             if (h < 0) return false;
             cp = cp * 16 + static_cast<uint32_t>(h);
           }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/utf8.h"
+
 namespace zv::store {
 
 namespace {
@@ -20,31 +22,6 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-void appendCodePoint(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // A numeric escape stands for a 16-bit character, and two of them in a row
 // for a character beyond the first 65,536 (an emoji, say), as a pair of
 // surrogates; the value keeps the character as UTF-8.
@@ -54,7 +31,7 @@ class Units {
   void add(uint32_t unit) {
     unit &= 0xFFFF;
     if (unit >= 0xDC00 && unit <= 0xDFFF && high_) {
-      appendCodePoint(out_, 0x10000 + ((high_ - 0xD800) << 10) + (unit - 0xDC00));
+      appendUtf8(out_, 0x10000 + ((high_ - 0xD800) << 10) + (unit - 0xDC00));
       high_ = 0;
       return;
     }
@@ -64,11 +41,11 @@ class Units {
       return;
     }
     // Half a pair says nothing alone.
-    appendCodePoint(out_, unit >= 0xDC00 && unit <= 0xDFFF ? 0xFFFD : unit);
+    appendUtf8(out_, unit >= 0xDC00 && unit <= 0xDFFF ? 0xFFFD : unit);
   }
   // Anything else comes next: a first half still waiting stands alone.
   void settle() {
-    if (high_) appendCodePoint(out_, 0xFFFD);
+    if (high_) appendUtf8(out_, 0xFFFD);
     high_ = 0;
   }
 
