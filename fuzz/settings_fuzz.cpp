@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/preferences.h"
+#include "records/preferences.h"
 
 namespace {
 

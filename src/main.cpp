@@ -26,7 +26,7 @@
 #include "platform/posix/storelock.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/runningcopy.h"
-#include "records/optionswindow.h"
+#include "windows/optionswindow.h"
 #include "records/playerstore.h"
 
 int main(int argc, char* argv[]) {

@@ -3,10 +3,10 @@
 // The menu commands that open the secondary windows. Each disables the main
 // window first; the window it opens enables it again when it closes.
 #include "game/valdoran.h"
-#include "infowindows/aboutwindow.h"
-#include "infowindows/paytablewindow.h"
-#include "records/historywindow.h"
-#include "records/optionswindow.h"
+#include "windows/aboutwindow.h"
+#include "windows/paytablewindow.h"
+#include "windows/historywindow.h"
+#include "windows/optionswindow.h"
 
 namespace zv {
 

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/valdoran.h"
 
-#include "infowindows/aboutwindow.h"
-#include "infowindows/paytablewindow.h"
+#include "windows/aboutwindow.h"
+#include "windows/paytablewindow.h"
 #include "platform/textnum.h"
-#include "records/historywindow.h"
-#include "records/optionswindow.h"
+#include "windows/historywindow.h"
+#include "windows/optionswindow.h"
 
 namespace zv {
 

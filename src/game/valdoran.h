@@ -10,8 +10,8 @@
 #include <string>
 
 #include "game/display.h"
-#include "game/machinestate.h"
-#include "game/preferences.h"
+#include "records/machinestate.h"
+#include "records/preferences.h"
 #include "game/soundbank.h"
 #include "platform/controls.h"
 #include "platform/services.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/machinestate.h"
+#include "records/machinestate.h"
 #include "platform/services.h"
 
 namespace zv {

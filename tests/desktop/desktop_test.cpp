@@ -20,7 +20,7 @@
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/runningcopy.h"
 #include "qtwindow.h"
-#include "records/historywindow.h"
+#include "windows/historywindow.h"
 
 namespace zv::qt {
 namespace {

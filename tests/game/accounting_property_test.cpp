@@ -8,8 +8,8 @@
 #include <random>
 
 #include "harness.h"
-#include "infowindows/aboutwindow.h"
-#include "infowindows/paytablewindow.h"
+#include "windows/aboutwindow.h"
+#include "windows/paytablewindow.h"
 
 namespace zv::test {
 namespace {

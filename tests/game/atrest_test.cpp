@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "harness.h"
-#include "infowindows/paytablewindow.h"
-#include "records/historywindow.h"
-#include "records/optionswindow.h"
+#include "windows/paytablewindow.h"
+#include "windows/historywindow.h"
+#include "windows/optionswindow.h"
 
 namespace zv::test {
 namespace {

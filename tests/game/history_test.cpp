@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "harness.h"
-#include "records/optionswindow.h"
+#include "windows/optionswindow.h"
 
 namespace zv::test {
 namespace {

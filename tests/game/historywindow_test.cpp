@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The History window: when it opens, what it lists, what a chosen game
 // shows, the balance chart, and the way back to the game.
-#include "records/historywindow.h"
+#include "windows/historywindow.h"
 
 #include <gtest/gtest.h>
 

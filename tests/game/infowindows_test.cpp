@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
-#include "infowindows/aboutwindow.h"
-#include "infowindows/paytablewindow.h"
+#include "windows/aboutwindow.h"
+#include "windows/paytablewindow.h"
 
 namespace zv::test {
 namespace {

@@ -22,11 +22,11 @@
 #include <sstream>
 
 #include "harness.h"
-#include "infowindows/aboutwindow.h"
-#include "infowindows/paytablewindow.h"
+#include "windows/aboutwindow.h"
+#include "windows/paytablewindow.h"
 #include "platform/textnum.h"
-#include "records/historywindow.h"
-#include "records/optionswindow.h"
+#include "windows/historywindow.h"
+#include "windows/optionswindow.h"
 
 namespace zv::test {
 namespace {

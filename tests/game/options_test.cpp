@@ -6,7 +6,7 @@
 #include <map>
 
 #include "harness.h"
-#include "records/optionswindow.h"
+#include "windows/optionswindow.h"
 
 namespace zv::test {
 namespace {

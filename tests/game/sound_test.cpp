@@ -4,7 +4,7 @@
 // output and remembered in settings.ini, which keeps what it does not own.
 #include <gtest/gtest.h>
 
-#include "game/preferences.h"
+#include "records/preferences.h"
 #include "harness.h"
 
 namespace zv::test {

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "harness.h"
-#include "records/optionswindow.h"
+#include "windows/optionswindow.h"
 
 namespace zv::test {
 namespace {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "game/machinestate.h"
+#include "records/machinestate.h"
 #include "platform/checked.h"
 #include "platform/textnum.h"
 

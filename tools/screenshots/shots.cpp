@@ -14,13 +14,13 @@
 
 #include "game/valdoran.h"
 #include "harness.h"
-#include "infowindows/aboutwindow.h"
-#include "infowindows/paytablewindow.h"
+#include "windows/aboutwindow.h"
+#include "windows/paytablewindow.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qtwindows.h"
 #include "qtwindow.h"
-#include "records/historywindow.h"
-#include "records/optionswindow.h"
+#include "windows/historywindow.h"
+#include "windows/optionswindow.h"
 
 namespace {
 

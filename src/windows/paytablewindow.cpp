@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "infowindows/paytablewindow.h"
+#include "windows/paytablewindow.h"
 
 #include "game/valdoran.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "records/historywindow.h"
+#include "windows/historywindow.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +8,7 @@
 
 #include "game/colours.h"
 #include "game/valdoran.h"
-#include "records/optionswindow.h"
+#include "windows/optionswindow.h"
 
 namespace zv {
 
