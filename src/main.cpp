@@ -211,7 +211,7 @@ int main(int argc, char* argv[]) {
       if (f.control("takewin").visible()) return f.control("takewin").userClick();
       if (valdoran.freespins > 0) return;
       if (games > 0 && pressed >= games) return autoplay.stop();  // done: the game rests
-      if (program.totals.bank < 400) return f.control("cmdfastmoney").userClick();
+      if (program.books.totals().bank < 400) return f.control("cmdfastmoney").userClick();
       ++pressed;
       f.control("play", k).userClick();
     });
@@ -240,7 +240,7 @@ int main(int argc, char* argv[]) {
         std::fflush(stdout);
         return;
       }
-      if (program.totals.bank < 400) return f.control("cmdfastmoney").userClick();
+      if (program.books.totals().bank < 400) return f.control("cmdfastmoney").userClick();
       f.control("play", 1).userClick();
     });
     spinToShield.start(30);

@@ -166,7 +166,6 @@ void resolveBet(Valdoran& v, Guess guess, int suitGuessed) {
 }  // namespace
 
 void Valdoran::doubleupClick() {
-  MachineTotals& t = totals();
   playsound(Snd::sndclick);
 
   c("piccardholder").setPicture(imagelistcards.image(kJoker));
@@ -205,7 +204,7 @@ void Valdoran::doubleupClick() {
   showStake(*this);
 
   // The win was paid into the credits by the spin (or by TAKE WIN of a run).
-  subChecked(t.bank, atrisk);
+  books().stakeGamble(atrisk);
   showbank();
 
   // The space bar must not spin while the panel is open.
@@ -236,13 +235,10 @@ void Valdoran::suitbetClick(int k) {
 
 void Valdoran::cancelbetClick() {
   if (betResolving) return;
-  MachineTotals& t = totals();
   c("pandouble").setVisible(false);
   c("doublebutton").setEnabled(false);
 
-  // The staked win is in total already: only what the gamble added is new.
-  // A pay the credits cannot hold is not booked at all.
-  bookTogether({{&t.bank, atrisk}, {&t.total, int64_t{atrisk} - spinwin}});
+  books().takeGamble(atrisk, spinwin);
 
   playsound(Snd::sndwinsmall);
   showbank();

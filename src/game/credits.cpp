@@ -20,7 +20,7 @@ int16_t Valdoran::stake() const {
 
 void Valdoran::coinsClick() {
   c("SSPanel1").setVisible(false);
-  bookTogether({{&totals().bank, kCoin}, {&totals().amountinvested, kCoin}});
+  books().buyCredits(kCoin);
   showbank();
   form_->setFocus(nullptr);
   form_->setKeyPreview(true);
@@ -29,7 +29,7 @@ void Valdoran::coinsClick() {
 void Valdoran::fastMoneyClick() {
   if (freespinsplayed > 1) return;
   playsound(Snd::sndclick);
-  MachineTotals& t = totals();
+  const MachineTotals& t = totals();
   // Worked out wide: a balance near the largest amount is over the limit too.
   if (int64_t{t.bank} + kFastMoney > kFastMoneyLimit) {
     program_.platform.dialogs.messageBox(
@@ -38,7 +38,7 @@ void Valdoran::fastMoneyClick() {
         MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok);
     return;
   }
-  if (!bookTogether({{&t.bank, kFastMoney}, {&t.amountinvested, kFastMoney}})) return;
+  if (!books().buyCredits(kFastMoney)) return;
   c("SSPanel1").setVisible(false);
   showbank();
   form_->setKeyPreview(true);
@@ -55,7 +55,7 @@ void Valdoran::paylineClick(int i) {
 
 void Valdoran::playClick(int i) {
   if (i < 1 || i > 6) return;
-  MachineTotals& t = totals();
+  const MachineTotals& t = totals();
   playsound(Snd::sndclick);
   if (freespins < 1) {
     takenwin = 0;

@@ -10,7 +10,7 @@
 namespace zv {
 
 int Valdoran::liveSlot() const {
-  const auto slot = textTo<int32_t>(program_.totals.playerslot);
+  const auto slot = textTo<int32_t>(program_.books.totals().playerslot);
   return slot && *slot >= 1 && *slot <= 6 ? *slot : 1;
 }
 

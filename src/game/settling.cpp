@@ -15,28 +15,18 @@ namespace {
 // in a row up to the last.
 constexpr int kFirstSaveRetryMs = 1000;
 constexpr int kLastSaveRetryMs = 30000;
-
-bool sameRecord(const MachineTotals& a, const MachineTotals& b) {
-  return a.playerslot == b.playerslot && a.machinepay == b.machinepay && a.winroll == b.winroll &&
-         a.reelspeed == b.reelspeed && a.amountinvested == b.amountinvested &&
-         a.wager == b.wager && a.total == b.total && a.bank == b.bank && a.games == b.games &&
-         a.currentplayer == b.currentplayer;
-}
 }  // namespace
 
 MachineTotals Valdoran::settledTotals() const {
-  MachineTotals s = program_.totals;
-  if (freespins > 0) {
-    // The run is one game at one stake, charged with its last spin: settled,
-    // it is charged now, as the run will when it ends.
-    if (runstakeowed > 0)
-      bookTogether({{&s.bank, -runstakeowed}, {&s.wager, runstakeowed}, {&s.games, 1}});
-    bookTogether({{&s.bank, freespinwin}});
-  }
   if (!gamblePanel_) gamblePanel_ = &form_->control("pandouble");
-  if (gamblePanel_->visible())
-    bookTogether({{&s.bank, atrisk}, {&s.total, int64_t{atrisk} - spinwin}});
-  return s;
+  Books::InProgress now;
+  now.run = freespins > 0;
+  now.runstakeowed = runstakeowed;
+  now.runwin = freespinwin;
+  now.gambleOpen = gamblePanel_->visible();
+  now.atrisk = atrisk;
+  now.stakedwin = spinwin;
+  return program_.books.settled(now);
 }
 
 void Valdoran::saveIfChanged() {

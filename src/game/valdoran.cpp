@@ -111,10 +111,12 @@ void Valdoran::showbank() {
 }
 
 void Valdoran::load() {
-  MachineTotals& t = totals();
+  const MachineTotals& t = totals();
   Platform& p = program_.platform;
   // 1-2. Only a 96 DPI screen shows the fixed layout as designed.
-  program_.display.IsScreenFontSmall(t.screendpi);
+  int32_t screendpi = t.screendpi;
+  program_.display.IsScreenFontSmall(screendpi);
+  books().setScreendpi(screendpi);
   if (t.screendpi != 96) {
     p.dialogs.messageBox(kLargeFontsTitle, largeFontsText(), MsgIcon::Information, MsgButtons::Ok,
                          MsgResult::Ok);
@@ -134,9 +136,9 @@ void Valdoran::load() {
   showbank();
   p.display.setMousePointer(MousePointer::Default);
   // 11.
-  if (t.machinepay == 0) t.machinepay = 4;
+  if (t.machinepay == 0) books().setMachinepay(4);
   linesplayed = 20;
-  if (t.reelspeed < 1) t.reelspeed = 1;
+  if (t.reelspeed < 1) books().setReelspeed(1);
   // 12-14.
   playsound(Snd::sndwingood);
   form_->move(0, 0);

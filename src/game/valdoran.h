@@ -15,6 +15,7 @@
 #include "game/soundbank.h"
 #include "platform/controls.h"
 #include "platform/services.h"
+#include "records/books.h"
 #include "records/history.h"
 #include "records/playerstore.h"
 #include "rules/rules.h"
@@ -32,7 +33,7 @@ struct Program {
       : platform(p),
         sounds(p.resources, p.sound),
         display(p.display),
-        store(p.store, totals),
+        store(p.store, books),
         preferences(p.files),
         history(p.files) {
     // The sound device starts opening now, unless the player muted it, so
@@ -42,7 +43,7 @@ struct Program {
     p.sound.setMuted(preferences.sound().muted);
   }
   Platform& platform;
-  MachineTotals totals;
+  Books books;
   SoundBank sounds;
   DisplayServices display;
   PlayerStore store;
@@ -61,7 +62,7 @@ class Valdoran {
 
   Form& form() { return *form_; }
   Program& program() { return program_; }
-  MachineTotals& totals() { return program_.totals; }
+  const MachineTotals& totals() const { return program_.books.totals(); }
 
   // The window's load handler: the start-up sequence.
   void load();
@@ -251,6 +252,7 @@ class Valdoran {
   void buildLayout();
   void wireHandlers();
   void playsound(Snd s) { program_.sounds.playsound(s); }
+  Books& books() { return program_.books; }
   void drawReel(int reel);
   void pressBetButtonFor(int16_t bet);
   int16_t stake() const;

@@ -69,7 +69,7 @@ void PlayerStore::written(const Outcome& outcome) {
 }
 
 void PlayerStore::SaveAtEnd() {
-  const bool taken = writeRecord(t_);
+  const bool taken = writeRecord(books_.totals());
   Outcome outcome;
   if (!finish_ || !taken) {
     outcome = store_.flush();
@@ -78,7 +78,7 @@ void PlayerStore::SaveAtEnd() {
     onItsWay_.reset();
     waiting_.reset();
   }
-  if (outcome && onLastSaveFailed) onLastSaveFailed(t_, *outcome);
+  if (outcome && onLastSaveFailed) onLastSaveFailed(books_.totals(), *outcome);
 }
 
 namespace {
@@ -93,48 +93,52 @@ bool readInto(T& field, const std::string& text) {
 }  // namespace
 
 void PlayerStore::LoadPlayerRecordStartup() {
-  t_.playerslot = "1";
+  MachineTotals t = books_.totals();
+  t.playerslot = "1";
   const std::string s = "player1";
-  readInto(t_.machinepay, read(s, "machinepay"));
-  readInto(t_.winroll, read(s, "winroll"));
-  readInto(t_.reelspeed, read(s, "reelspeed"));
-  readInto(t_.amountinvested, read(s, "amountinvested"));
-  readInto(t_.wager, read(s, "wager"));
-  readInto(t_.total, read(s, "total"));
-  readInto(t_.bank, read(s, "bank"));
-  readInto(t_.games, read(s, "games"));
-  if (auto name = store_.read(kStoreApp, s, "currentplayer")) t_.currentplayer = *name;
+  readInto(t.machinepay, read(s, "machinepay"));
+  readInto(t.winroll, read(s, "winroll"));
+  readInto(t.reelspeed, read(s, "reelspeed"));
+  readInto(t.amountinvested, read(s, "amountinvested"));
+  readInto(t.wager, read(s, "wager"));
+  readInto(t.total, read(s, "total"));
+  readInto(t.bank, read(s, "bank"));
+  readInto(t.games, read(s, "games"));
+  if (auto name = store_.read(kStoreApp, s, "currentplayer")) t.currentplayer = *name;
+  books_.load(t);
   // The fix-ups of this form (payout 0 to 4, reel speed below 1 to 1) are
   // made by the start-up sequence itself, after the totals are shown.
 }
 
 void PlayerStore::LoadPlayerRecordSelection(int slot) {
-  t_.playerslot = std::to_string(slot);
-  const std::string s = sectionFor(t_.playerslot);
-  t_.machinepay = 4;
-  t_.winroll = 0;
-  t_.reelspeed = 0;
-  t_.amountinvested = t_.wager = t_.total = t_.bank = t_.games = 0;
-  t_.currentplayer.clear();
+  MachineTotals t = books_.totals();
+  t.playerslot = std::to_string(slot);
+  const std::string s = sectionFor(t.playerslot);
+  t.machinepay = 4;
+  t.winroll = 0;
+  t.reelspeed = 0;
+  t.amountinvested = t.wager = t.total = t.bank = t.games = 0;
+  t.currentplayer.clear();
   bool failed = false;
-  failed |= !readInto(t_.machinepay, read(s, "machinepay"));
-  failed |= !readInto(t_.winroll, read(s, "winroll"));
-  failed |= !readInto(t_.reelspeed, read(s, "reelspeed"));
-  failed |= !readInto(t_.amountinvested, read(s, "amountinvested"));
-  failed |= !readInto(t_.wager, read(s, "wager"));
-  failed |= !readInto(t_.total, read(s, "total"));
-  failed |= !readInto(t_.bank, read(s, "bank"));
-  failed |= !readInto(t_.games, read(s, "games"));
+  failed |= !readInto(t.machinepay, read(s, "machinepay"));
+  failed |= !readInto(t.winroll, read(s, "winroll"));
+  failed |= !readInto(t.reelspeed, read(s, "reelspeed"));
+  failed |= !readInto(t.amountinvested, read(s, "amountinvested"));
+  failed |= !readInto(t.wager, read(s, "wager"));
+  failed |= !readInto(t.total, read(s, "total"));
+  failed |= !readInto(t.bank, read(s, "bank"));
+  failed |= !readInto(t.games, read(s, "games"));
   if (auto name = store_.read(kStoreApp, s, "currentplayer"))
-    t_.currentplayer = *name;
+    t.currentplayer = *name;
   else
     failed = true;
-  if (failed) t_.reelspeed = 1;
+  if (failed) t.reelspeed = 1;
+  books_.load(t);
 }
 
 void PlayerStore::ResetPlayerTotals() {
-  if (t_.machinepay == 0) t_.machinepay = 4;
-  t_.amountinvested = t_.wager = t_.total = t_.bank = t_.games = 0;
+  if (books_.totals().machinepay == 0) books_.setMachinepay(4);
+  books_.resetTotals();
   SavePlayerRecord();
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "records/books.h"
 #include "records/machinestate.h"
 #include "platform/services.h"
 
@@ -22,11 +23,11 @@ class PlayerStore {
   // in plain words that name the file.
   using Outcome = std::optional<std::string>;
 
-  PlayerStore(SettingsStore& store, MachineTotals& totals) : store_(store), t_(totals) {}
+  PlayerStore(SettingsStore& store, Books& books) : store_(store), books_(books) {}
 
   // Saves the live record. Nothing when it is on disk (or, with saves made
   // in the background, on its way there); otherwise why not.
-  Outcome SavePlayerRecord() { return SaveRecord(t_); }
+  Outcome SavePlayerRecord() { return SaveRecord(books_.totals()); }
   // Saves the given totals in the section of their slot.
   Outcome SaveRecord(const MachineTotals& t);
   // Told of every save's outcome, with the record that save held: at once,
@@ -73,7 +74,7 @@ class PlayerStore {
   void handOver(const MachineTotals& t);
 
   SettingsStore& store_;
-  MachineTotals& t_;
+  Books& books_;
   std::function<Outcome()> finish_;
   std::optional<MachineTotals> onItsWay_;  // handed over, its outcome not yet told
   std::optional<MachineTotals> waiting_;   // saved since, handed over next

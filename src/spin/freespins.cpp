@@ -38,7 +38,6 @@ void Valdoran::drawFreeSpinMultiplier() {
 }
 
 void Valdoran::freeSpinBookkeeping() {
-  MachineTotals& t = totals();
   addChecked(freespinsplayed, 1);
   Control& left = c("spinsleft");
   left.setVisible(true);
@@ -55,13 +54,12 @@ void Valdoran::freeSpinBookkeeping() {
   }
   timer("Timerwincounter").start();
   const int16_t bet = stake();
-  if (bookTogether({{&t.wager, -bet}, {&t.games, -1}, {&t.bank, bet}})) runstakeowed = bet;
+  if (books().returnStake(bet)) runstakeowed = bet;
   spin.clearTallies();
   if (onSettled) onSettled();
 }
 
 void Valdoran::takewinClick() {
-  MachineTotals& t = totals();
   keypresscount = 0;
   freespinsplayed = 0;
   freespins = 0;
@@ -70,11 +68,7 @@ void Valdoran::takewinClick() {
   countstep = 0;
   c("LABWIN").setCaption(numberText(freespinwin));
   c("lblwin").setCaption(moneytext(freespinwin));
-  // A run total the credits cannot hold is not paid, and so not counted as won.
-  if (!bookTogether({{&t.bank, freespinwin}})) {
-    bookTogether({{&t.total, -freespinwin}});
-    freespinwin = 0;
-  }
+  books().payWin(freespinwin);
   showbank();
   takenwin = freespinwin;
   freespinwin = 0;

@@ -27,14 +27,14 @@ Snd soundFor(rules::WinSound w) {
 }  // namespace
 
 void Valdoran::runspin() {
-  MachineTotals& t = totals();
+  const MachineTotals& t = totals();
   Platform& p = program_.platform;
   const int16_t bet = stake();
   // The game history counts the outcomes this spin draws.
   addChecked(settlements, 1);
 
   // 1-3.
-  if (t.reelspeed == 0) t.reelspeed = 1;
+  if (t.reelspeed == 0) books().setReelspeed(1);
   if (freespins < 1) {
     freespinwin = 0;
     freespinmultiplier = 1;
@@ -63,7 +63,7 @@ void Valdoran::runspin() {
 
   // 8. Book the spin: its win, stake and game count together or not at all.
   // A spin that cannot be booked pays nothing either.
-  if (bookTogether({{&t.total, spinwin}, {&t.wager, bet}, {&t.games, 1}, {&t.bank, -bet}}))
+  if (books().chargeSpin(bet, spinwin))
     runstakeowed = 0;  // a spin of a run holds the run's stake now
   else
     spinwin = 0;
@@ -75,7 +75,7 @@ void Valdoran::runspin() {
     p.random.reseedFromClock();
     const int r = static_cast<int>(std::floor(t.machinepay * p.random.uniform())) + 1;
     if (r != 1 && rules::aboveRedrawThreshold(spinwin, betperline, linesplayed)) {
-      bookTogether({{&t.wager, -bet}, {&t.total, -spinwin}, {&t.bank, bet}, {&t.games, -1}});
+      books().undoSpin(bet, spinwin);
       if (freespins > 0) runstakeowed = bet;
       spinwin = 0;
       spin.scattercount = 0;
@@ -128,11 +128,7 @@ void Valdoran::runspin() {
     keepInHistory(std::move(kept));
     return;
   }
-  // A win the credits cannot hold is not paid, and so not counted as won.
-  if (!bookTogether({{&t.bank, spinwin}})) {
-    bookTogether({{&t.total, -spinwin}});
-    spinwin = 0;
-  }
+  books().payWin(spinwin);
   if (onSettled) onSettled();
   if (spinwin < 1)
     c("LABWIN").setCaption("No Win");

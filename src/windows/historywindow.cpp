@@ -222,7 +222,7 @@ void HistoryWindow::buildLayout() {
 
 void HistoryWindow::open() {
   Program& program = main_.program();
-  const std::string& player = program.totals.currentplayer;
+  const std::string& player = program.books.totals().currentplayer;
   form_->setCaption(player.empty() ? "Game History" : "Game History - " + capitals(player));
   games_ = gamesOf(program.history.entries(main_.liveSlot()));
   std::vector<std::string> items;

@@ -231,7 +231,7 @@ void OptionsWindow::buildLayout() {
 }
 
 void OptionsWindow::load() {
-  MachineTotals& t = program_.totals;
+  const MachineTotals& t = program_.books.totals();
   program_.sounds.playsound(Snd::sndclick);
   form_->show();
   // What was played since the last save is kept before another slot loads.
@@ -248,7 +248,7 @@ void OptionsWindow::load() {
 }
 
 void OptionsWindow::chooseSlot(int n) {
-  MachineTotals& t = program_.totals;
+  const MachineTotals& t = program_.books.totals();
   program_.store.LoadPlayerRecordSelection(n);
   c("player1").setFocus();
   program_.platform.loop.doEvents();
@@ -266,7 +266,7 @@ void OptionsWindow::chooseSlot(int n) {
 }
 
 void OptionsWindow::nameKeyPress(int16_t& key) {
-  MachineTotals& t = program_.totals;
+  const MachineTotals& t = program_.books.totals();
   if (key != 13) {
     setDeleteCaption();
     return;
@@ -281,7 +281,7 @@ void OptionsWindow::nameKeyPress(int16_t& key) {
     c("lblcurrentplayer").setCaption("Current Player  " + capitals(t.currentplayer));
     return;
   }
-  t.currentplayer = text;
+  program_.books.setCurrentplayer(text);
   box.setCaption("");
   c("lblcurrentplayer").setCaption("Current Player  " + capitals(t.currentplayer));
   main_.showbank();
@@ -292,17 +292,17 @@ void OptionsWindow::nameKeyPress(int16_t& key) {
 }
 
 void OptionsWindow::wincounterClick(int k) {
-  program_.totals.winroll = k == 1 ? 1 : 0;
+  program_.books.setWinroll(k == 1 ? 1 : 0);
   c("wincounter", 1).setCaption(k == 1 ? "Wincounter ON" : "");
   c("wincounter", 2).setCaption(k == 1 ? "" : "Wincounter OFF");
 }
 
 void OptionsWindow::setspeedClick(int k) {
-  program_.totals.reelspeed = kSpeeds[k];
+  program_.books.setReelspeed(kSpeeds[k]);
   c("speedlab").setCaption("Current Speed =   " + std::to_string(k + 1));
 }
 
-void OptionsWindow::amtpayoutClick(int k) { program_.totals.machinepay = kPayouts[k]; }
+void OptionsWindow::amtpayoutClick(int k) { program_.books.setMachinepay(kPayouts[k]); }
 
 void OptionsWindow::screenSizeClick(float width, float height) {
   program_.display.SetScreenResolution(width, height);
@@ -311,7 +311,7 @@ void OptionsWindow::screenSizeClick(float width, float height) {
 }
 
 void OptionsWindow::resetClick() {
-  MachineTotals& t = program_.totals;
+  const MachineTotals& t = program_.books.totals();
   const MsgResult answer = program_.platform.dialogs.messageBox(
       kTitle, "Are you sure you want to Delete Current Player's Details ?", MsgIcon::Stop,
       MsgButtons::YesNo, MsgResult::No);
@@ -328,44 +328,44 @@ void OptionsWindow::resetClick() {
 }
 
 void OptionsWindow::okClick() {
-  MachineTotals& t = program_.totals;
+  const MachineTotals& t = program_.books.totals();
   program_.sounds.playsound(Snd::sndclick);
   program_.store.SavePlayerRecord();
   c("player1").setCaption("");
   main_.form().setEnabled(true);
   main_.form().show();
   hideFlashers();
-  if (t.reelspeed == 0) t.reelspeed = 1;
+  if (t.reelspeed == 0) program_.books.setReelspeed(1);
   closing();
 }
 
 void OptionsWindow::closing() {
   if (form_->unloaded()) return;
-  MachineTotals& t = program_.totals;
+  const MachineTotals& t = program_.books.totals();
   program_.sounds.playsound(Snd::sndclick);
   main_.form().setEnabled(true);
   hideFlashers();
   main_.c("doublebutton").setEnabled(false);
-  if (t.reelspeed == 0) t.reelspeed = 1;
+  if (t.reelspeed == 0) program_.books.setReelspeed(1);
   program_.store.SavePlayerRecord();
   c("player1").setCaption("");
   main_.form().setEnabled(true);
   main_.form().show();
   hideFlashers();
-  if (t.reelspeed == 0) t.reelspeed = 1;
+  if (t.reelspeed == 0) program_.books.setReelspeed(1);
   form_->hide();
   form_->unload();
 }
 
 void OptionsWindow::selectSettings() {
-  const MachineTotals& t = program_.totals;
+  const MachineTotals& t = program_.books.totals();
   c("wincounter", t.winroll == 1 ? 1 : 2).setValue(true);
   if (int k = optionFor(kSpeeds, t.reelspeed); k >= 0) c("setspeed", k).setValue(true);
   if (int k = optionFor(kPayouts, t.machinepay); k >= 0) c("Amtpayout", k).setValue(true);
 }
 
 void OptionsWindow::showStatistics(StatTexts emptyTexts, bool numbersAlways) {
-  const MachineTotals& t = program_.totals;
+  const MachineTotals& t = program_.books.totals();
   if (t.games == 0 && !numbersAlways) {
     for (const StatLine& s : kStats)
       c(s.label).setCaption(emptyTexts == StatTexts::Opening ? s.opening : s.slotChosen);
@@ -383,11 +383,11 @@ void OptionsWindow::showStatistics(StatTexts emptyTexts, bool numbersAlways) {
 
 void OptionsWindow::setDeleteCaption() {
   c("Btndeletedetails")
-      .setCaption("Delete Currentplayer  (" + program_.totals.currentplayer + ") Details");
+      .setCaption("Delete Currentplayer  (" + program_.books.totals().currentplayer + ") Details");
 }
 
 void OptionsWindow::setMainCaption() {
-  main_.form().setCaption("Current Player       " + capitals(program_.totals.currentplayer));
+  main_.form().setCaption("Current Player       " + capitals(program_.books.totals().currentplayer));
 }
 
 void OptionsWindow::hideFlashers() {

@@ -212,7 +212,7 @@ TEST(Text, TheGameDrawsItsTextAtTheLayoutsSizeOnAnyDesktop) {
   Game g;
   // The start-up's check holds: the game's text is drawn at the layout's
   // 96 pixels per inch, whatever the screen's logical resolution.
-  EXPECT_EQ(g.program.totals.screendpi, 96)
+  EXPECT_EQ(g.program.books.totals().screendpi, 96)
       << "screen at " << QGuiApplication::primaryScreen()->logicalDotsPerInch()
       << " logical pixels per inch";
   EXPECT_TRUE(g.dialogs.shown.empty());

@@ -9,8 +9,9 @@ namespace {
 
 struct Store : ::testing::Test {
   MemoryStore store;
-  MachineTotals t;
-  PlayerStore records{store, t};
+  Books books;
+  MachineTotals& t = books.recordForTests();
+  PlayerStore records{store, books};
 };
 
 TEST_F(Store, SaveWritesNineKeysInOrderToTheSlotSection) {
@@ -32,11 +33,11 @@ TEST_F(Store, SaveWritesNineKeysInOrderToTheSlotSection) {
                                       "player3/bank=-150", "player3/games=20",
                                       "player3/currentplayer=Ann Bo"}));
   EXPECT_GE(store.flushes, 1);
-  MachineTotals back;
+  Books back;
   PlayerStore(store, back).LoadPlayerRecordSelection(3);
-  EXPECT_EQ(back.bank, -150);
-  EXPECT_EQ(back.currentplayer, "Ann Bo");
-  EXPECT_EQ(back.reelspeed, 8);
+  EXPECT_EQ(back.totals().bank, -150);
+  EXPECT_EQ(back.totals().currentplayer, "Ann Bo");
+  EXPECT_EQ(back.totals().reelspeed, 8);
 }
 
 TEST_F(Store, SlotTextOutsideOneToSixSavesToPlainPlayer) {
@@ -116,10 +117,10 @@ TEST_F(Store, StartUpFormKeepsWhatDoesNotConvert) {
   EXPECT_EQ(t.reelspeed, 8);  // unlike the selection form
   EXPECT_EQ(t.games, 0);
   store.failReads = true;
-  MachineTotals fresh;
+  Books fresh;
   PlayerStore(store, fresh).LoadPlayerRecordStartup();
-  EXPECT_EQ(fresh.bank, 0);
-  EXPECT_EQ(fresh.playerslot, "1");
+  EXPECT_EQ(fresh.totals().bank, 0);
+  EXPECT_EQ(fresh.totals().playerslot, "1");
 }
 
 TEST_F(Store, ResetKeepsNameAndSettings) {

@@ -155,15 +155,15 @@ TEST(Accessibility, ButtonsSayWhatTheyAreAndDoAndCanBePressed) {
   ASSERT_TRUE(
       coins->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
   coins->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(w.program.totals.bank, 1000);
+  EXPECT_EQ(w.program.books.totals().bank, 1000);
   w.wait(50);
-  EXPECT_EQ(w.program.totals.bank, 1015);
+  EXPECT_EQ(w.program.books.totals().bank, 1015);
   // A disabled button says so and does nothing.
   w.win.form().control("COINSIN").setEnabled(false);
   EXPECT_TRUE(coins->state().disabled);
   coins->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   w.wait(50);
-  EXPECT_EQ(w.program.totals.bank, 1015);
+  EXPECT_EQ(w.program.books.totals().bank, 1015);
 }
 
 struct Events {
@@ -238,7 +238,7 @@ TEST(Keyboard, TabVisitsTheEnabledControlsInOrderAndEnterPressesOne) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
   ASSERT_EQ(QApplication::focusWidget(), w.widget("COINSIN"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  EXPECT_EQ(w.program.totals.bank, 1015);
+  EXPECT_EQ(w.program.books.totals().bank, 1015);
 }
 
 TEST(Keyboard, TheFocusIsPlainToSee) {

@@ -103,14 +103,14 @@ TEST(QtBinding, ScreenshotIsNotBlank) {
 
 TEST(QtBinding, ClicksReachTheModel) {
   RealWindow w;
-  const int32_t bank = w.program.totals.bank;
+  const int32_t bank = w.program.books.totals().bank;
   QTest::mouseClick(w.widget("COINSIN"), Qt::LeftButton);
-  EXPECT_EQ(w.program.totals.bank, bank + 15);
+  EXPECT_EQ(w.program.books.totals().bank, bank + 15);
   EXPECT_EQ(w.win.form().control("PANELBANK").caption(), std::to_string(bank + 15));
   // A disabled button takes no click.
   w.win.form().control("COINSIN").setEnabled(false);
   QTest::mouseClick(w.widget("COINSIN"), Qt::LeftButton);
-  EXPECT_EQ(w.program.totals.bank, bank + 15);
+  EXPECT_EQ(w.program.books.totals().bank, bank + 15);
 }
 
 // Counts the paint events of the widgets it watches.
@@ -177,7 +177,7 @@ TEST(QtBinding, SpaceBarGoesToTheGamesKeyHandler) {
   // Before any bet the space bar finds no button and holds the guard.
   QTest::keyClick(w.widget("play(1)"), Qt::Key_Space);
   EXPECT_EQ(w.win.keypresscount, 1);
-  EXPECT_EQ(w.program.totals.games, 0);
+  EXPECT_EQ(w.program.books.totals().games, 0);
 }
 
 // Real input events put in the window system's queue, to be delivered at the
@@ -199,7 +199,7 @@ void postSpace(QWidget* w) {
 
 TEST(QtBinding, RealKeysClicksAndMenusWhileTheReelsTurnBookOneGame) {
   RealWindow w;
-  MachineTotals& t = w.program.totals;
+  MachineTotals& t = w.program.books.recordForTests();
   t.bank = 1000;
   t.amountinvested = 1000;
   w.win.betperline = 20;  // the space bar has a bet to repeat
@@ -259,7 +259,7 @@ void queueClick(QWidget* w) {
 
 TEST(QtBinding, AClickThatCameDuringAWinLinePauseRunsBeforeTheNextTick) {
   RealWindow w;
-  MachineTotals& t = w.program.totals;
+  MachineTotals& t = w.program.books.recordForTests();
   t.bank = 1000;
   t.amountinvested = 1000;
   w.win.showbank();
@@ -304,20 +304,21 @@ TEST(PlayerFile, RoundTripInTheUsersConfigFolder) {
   ASSERT_EQ(folder, qEnvironmentVariable("XDG_CONFIG_HOME").toStdString());
   {
     store::IniFileStore store(folder);
-    MachineTotals t;
+    Books books;
+    MachineTotals& t = books.recordForTests();
     t.playerslot = "2";
     t.bank = -150;
     t.machinepay = 2;
     t.currentplayer = "Ann, Bo";
-    EXPECT_EQ(PlayerStore(store, t).SavePlayerRecord(), std::nullopt);
+    EXPECT_EQ(PlayerStore(store, books).SavePlayerRecord(), std::nullopt);
   }
   ASSERT_TRUE(QFile::exists(QString::fromStdString(folder) + "/sad.ini"));
   store::IniFileStore store(folder);
-  MachineTotals back;
+  Books back;
   PlayerStore(store, back).LoadPlayerRecordSelection(2);
-  EXPECT_EQ(back.bank, -150);
-  EXPECT_EQ(back.machinepay, 2);
-  EXPECT_EQ(back.currentplayer, "Ann, Bo");
+  EXPECT_EQ(back.totals().bank, -150);
+  EXPECT_EQ(back.totals().machinepay, 2);
+  EXPECT_EQ(back.totals().currentplayer, "Ann, Bo");
   EXPECT_EQ(store.read("sad", "player2", "nosuchkey"), std::string());
 }
 

@@ -282,10 +282,11 @@ TEST(PlayerFile, AByteOrderMarkHidesNoSlot) {
   TempDir d;
   const std::string bom = "\xef\xbb\xbf";
   put(d / "sad.ini", bom + sixSlots());
-  MachineTotals t;
+  Books books;
+  MachineTotals& t = books.recordForTests();
   {
     IniFileStore store(d.path);
-    PlayerStore records(store, t);
+    PlayerStore records(store, books);
     records.LoadPlayerRecordStartup();
     EXPECT_EQ(t.bank, 4900);
     EXPECT_EQ(t.games, 60);
@@ -302,14 +303,15 @@ TEST(PlayerFile, FirstSaveMakesFolderAndFileLaterSavesKeepItsMode) {
   TempDir d;
   const std::string folder = d / "config/deeper";
   const std::string file = folder + "/sad.ini";
-  MachineTotals t;
+  Books books;
+  MachineTotals& t = books.recordForTests();
   t.playerslot = "1";
   t.machinepay = 4;
   t.reelspeed = 1;
   {
     IniFileStore store(folder);
     EXPECT_EQ(store.read("sad", "player1", "bank"), "");
-    EXPECT_EQ(PlayerStore(store, t).SavePlayerRecord(), std::nullopt);
+    EXPECT_EQ(PlayerStore(store, books).SavePlayerRecord(), std::nullopt);
   }
   EXPECT_EQ(slurp(file),
             "[player1]\nmachinepay=4\nwinroll=0\nreelspeed=1\namountinvested=0\nwager=0\ntotal=0\n"
@@ -319,7 +321,7 @@ TEST(PlayerFile, FirstSaveMakesFolderAndFileLaterSavesKeepItsMode) {
   struct stat before {};
   ::stat(file.c_str(), &before);
   IniFileStore store(folder);
-  PlayerStore records(store, t);
+  PlayerStore records(store, books);
   // A flush with nothing written since the last one leaves the file alone.
   EXPECT_EQ(store.read("sad", "player1", "bank"), "0");
   EXPECT_EQ(store.flush(), std::nullopt);

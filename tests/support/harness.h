@@ -38,7 +38,7 @@ struct Game {
   // Runs the start-up sequence; false when it ended the program.
   bool start();
 
-  MachineTotals& t() { return program->totals; }
+  MachineTotals& t() { return program->books.recordForTests(); }
   Control& c(std::string_view name) { return win->form().control(name); }
   Control& c(std::string_view name, int index) { return win->form().control(name, index); }
   Timer& timer(std::string_view name) { return *win->form().findTimer(name); }
