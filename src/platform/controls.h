@@ -4,9 +4,11 @@
 // The toolkit-neutral control model. Game code sets properties and reacts to
 // events; a binding (Qt in the game, nothing in tests) mirrors the model on
 // screen and routes input back. Places and sizes are in twips.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -409,5 +411,40 @@ class Form {
   bool visible_ = false, enabled_ = true, keyPreview_ = false, unloaded_ = false;
   Control* focused_ = nullptr;
 };
+
+// A control array of a window, indexed as the game indexes it (First to
+// Last), resolved once when the window is built; a range of its controls in
+// index order.
+template <int First, int Last>
+class ControlArray {
+ public:
+  static_assert(First <= Last);
+  ControlArray(const Form& form, std::string_view name) {
+    for (int i = First; i <= Last; ++i) at_[static_cast<size_t>(i - First)] = &form.control(name, i);
+  }
+  // Throws std::out_of_range outside First..Last, like a lookup by name.
+  Control& operator[](int i) const { return *at_.at(static_cast<size_t>(i - First)); }
+
+  struct iterator {
+    Control* const* p;
+    Control& operator*() const { return **p; }
+    iterator& operator++() {
+      ++p;
+      return *this;
+    }
+    bool operator==(const iterator&) const = default;
+  };
+  iterator begin() const { return {at_.data()}; }
+  iterator end() const { return {at_.data() + at_.size()}; }
+
+ private:
+  std::array<Control*, static_cast<size_t>(Last - First + 1)> at_{};
+};
+
+// A timer of a window that must exist.
+inline Timer& timerOf(const Form& form, std::string_view name) {
+  if (Timer* t = form.findTimer(name)) return *t;
+  throw std::out_of_range("no timer " + std::string(name) + " on " + form.name());
+}
 
 }  // namespace zv
