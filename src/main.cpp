@@ -209,7 +209,7 @@ int main(int argc, char* argv[]) {
       zv::Form& f = valdoran.form();
       if (loop.gate().busy() || !f.enabled()) return;
       if (f.control("takewin").visible()) return f.control("takewin").userClick();
-      if (valdoran.freespins > 0) return;
+      if (valdoran.state().run.freespins > 0) return;
       if (games > 0 && pressed >= games) return autoplay.stop();  // done: the game rests
       if (program.books.totals().bank < 400) return f.control("cmdfastmoney").userClick();
       ++pressed;
@@ -227,12 +227,12 @@ int main(int argc, char* argv[]) {
       zv::Form& f = valdoran.form();
       if (loop.gate().busy() || !f.enabled()) return;
       if (f.control("takewin").visible()) return f.control("takewin").userClick();
-      if (valdoran.freespins > 0 || f.findTimer("Timerwincounter")->enabled()) return;
+      if (valdoran.state().run.freespins > 0 || f.findTimer("Timerwincounter")->enabled()) return;
       // A Shield whose animation runs on, with no win line or Castle shown.
       const bool shieldAnimates = f.findTimer("Timer4")->enabled() || f.findTimer("timerwild")->enabled();
       const bool othersAnimate = f.findTimer("Timer1")->enabled() || f.findTimer("Timer2")->enabled();
       for (int r = 1; r <= 5 && shieldAnimates && !othersAnimate; ++r) {
-        if (!zv::rules::cellOnReel(r, valdoran.spin.wildcell[r])) continue;
+        if (!zv::rules::cellOnReel(r, valdoran.state().draw.spin.wildcell[r])) continue;
         spinToShield.stop();
         std::printf("shield-in-view\n");
         for (const auto& t : f.timers())

@@ -32,57 +32,53 @@ constexpr int32_t kBannerLastTop = 4800;
 
 constexpr int kLostPauseMs = 3000;
 
-enum class Guess { Red, Black, Suit };
-
-// A bet lets pending window events run while it resolves. A click on the
-// panel that arrives then is dropped, so that one bet never runs inside
-// another or the panel closes under a bet. There is one main window, so one
-// flag serves.
-bool betResolving = false;
-
+// Raised while a bet resolves.
 struct ResolvingBet {
-  ResolvingBet() { betResolving = true; }
-  ~ResolvingBet() { betResolving = false; }
+  explicit ResolvingBet(bool& flag) : flag_(flag) { flag_ = true; }
+  ~ResolvingBet() { flag_ = false; }
   ResolvingBet(const ResolvingBet&) = delete;
   ResolvingBet& operator=(const ResolvingBet&) = delete;
+  bool& flag_;
 };
 
 // risklab, lblblackred and lblsuit from atrisk. A pay that does not fit in
 // 32 bits leaves its label as it was.
-void showStake(Valdoran& v) {
-  v.c("risklab").setCaption("At Risk  " + numberText(v.atrisk));
-  v.c("lblblackred").setVisible(true);
-  v.c("lblsuit").setVisible(true);
-  if (auto pay = mulChecked<int32_t>(v.atrisk, 2))
-    v.c("lblblackred").setCaption("Black/Red Win = " + numberText(*pay));
-  if (auto pay = mulChecked<int32_t>(v.atrisk, 4))
-    v.c("lblsuit").setCaption("Suit Win = " + numberText(*pay));
+}  // namespace
+
+void Valdoran::showStake() {
+  ui.risklab.setCaption("At Risk  " + numberText(state_.gamble.atrisk));
+  ui.lblblackred.setVisible(true);
+  ui.lblsuit.setVisible(true);
+  if (auto pay = mulChecked<int32_t>(state_.gamble.atrisk, 2))
+    ui.lblblackred.setCaption("Black/Red Win = " + numberText(*pay));
+  if (auto pay = mulChecked<int32_t>(state_.gamble.atrisk, 4))
+    ui.lblsuit.setCaption("Suit Win = " + numberText(*pay));
 }
 
+namespace {
 // Moves a banner down the panel one twip at a time, with no pause.
 void slideBanner(Control& banner) {
   banner.setVisible(true);
   for (int32_t y = kBannerFirstTop; y <= kBannerLastTop; ++y) banner.move(kBannerLeft, y);
 }
 
+}  // namespace
+
 // The reel, line, bet and money buttons usable again, the keyboard back on.
-void closeGamble(Valdoran& v) {
-  for (int i = 1; i <= 5; ++i) v.c("payline", i).setEnabled(true);
-  for (int i = 1; i <= 6; ++i) v.c("play", i).setEnabled(true);
-  v.c("cmdfastmoney").setEnabled(true);
-  v.c("COINSIN").setEnabled(true);
-  v.form().setFocus(nullptr);
-  v.form().setKeyPreview(true);
+void Valdoran::closeGamble() {
+  setBetting(true);
+  form_->setFocus(nullptr);
+  form_->setKeyPreview(true);
 }
 
 // Shows the card just drawn in the strip. The first five fill it from the
 // left; after that the buttons turn as a ring, so the newest card's button
 // stands at the right end and the oldest one shown at the left.
-void updateHistory(Valdoran& v) {
-  const int h = v.historycount;
-  const Picture icon = v.imagelistcards.image(v.historycard);
+void Valdoran::updateHistory() {
+  const int h = state_.gamble.historycount;
+  const Picture icon = imagelistcards.image(state_.gamble.historycard);
   if (h >= 1 && h <= 5) {
-    Control& slot = v.c("historypic", h);
+    Control& slot = ui.historypic[h];
     slot.setPicture(icon);
     slot.setVisible(true);
     return;
@@ -91,29 +87,27 @@ void updateHistory(Valdoran& v) {
   const int k = h - 5;
   for (int place = 0; place < 5; ++place) {
     const int button = (k + place) % 5 + 1;  // k mod 5 + 1 first, k last
-    v.c("historypic", button).move(kHistoryLeft[place], kHistoryTop);
+    ui.historypic[button].move(kHistoryLeft[place], kHistoryTop);
   }
-  v.c("historypic", k).setPicture(icon);
+  ui.historypic[k].setPicture(icon);
 }
 
-void playsound(Valdoran& v, Snd s) { v.program().sounds.playsound(s); }
-
 // The steps every bet shares, the outcome and its consequences.
-void resolveBet(Valdoran& v, Guess guess, int suitGuessed) {
-  Platform& p = v.program().platform;
-  ResolvingBet resolving;
+void Valdoran::resolveBet(Guess guess, int suitGuessed) {
+  Platform& p = program_.platform;
+  ResolvingBet resolving(state_.gamble.resolving);
 
-  playsound(v, Snd::sndclick);
-  v.c("gamblewin").setVisible(false);
-  addChecked(v.historycount, 1);
-  v.c("risklab").setCaption("At Risk  " + numberText(v.atrisk));
+  playsound(Snd::sndclick);
+  ui.gamblewin.setVisible(false);
+  addChecked(state_.gamble.historycount, 1);
+  ui.risklab.setCaption("At Risk  " + numberText(state_.gamble.atrisk));
 
   p.random.reseedFromClock();
   const int suit = std::clamp(static_cast<int>(std::floor(4 * p.random.uniform())) + 1, 1, 4);
-  v.historycard = static_cast<int16_t>(suit + kIconOffset);
-  if (v.historycount > 10) v.historycount = 6;
-  updateHistory(v);
-  v.c("piccardholder").setPicture(v.imagelistcards.image(suit));
+  state_.gamble.historycard = static_cast<int16_t>(suit + kIconOffset);
+  if (state_.gamble.historycount > 10) state_.gamble.historycount = 6;
+  updateHistory();
+  ui.piccardholder.setPicture(imagelistcards.image(suit));
   // The card is on screen before the outcome.
   p.loop.doEvents();
 
@@ -132,79 +126,82 @@ void resolveBet(Valdoran& v, Guess guess, int suitGuessed) {
 
   if (won) {
     const bool red = guess == Guess::Suit ? isRed(suitGuessed) : guess == Guess::Red;
-    playsound(v, red ? Snd::sndwingood : Snd::sndwinfair);
-    if (auto more = mulChecked<int32_t>(v.atrisk, guess == Guess::Suit ? 4 : 2)) v.atrisk = *more;
-    v.c("betred").setEnabled(true);
-    v.c("betblack").setEnabled(true);
-    v.c("cancelbet").setEnabled(true);
-    showStake(v);
-    slideBanner(v.c("gamblewin"));
+    playsound(red ? Snd::sndwingood : Snd::sndwinfair);
+    if (auto more = mulChecked<int32_t>(state_.gamble.atrisk, guess == Guess::Suit ? 4 : 2))
+      state_.gamble.atrisk = *more;
+    ui.betred.setEnabled(true);
+    ui.betblack.setEnabled(true);
+    ui.cancelbet.setEnabled(true);
+    showStake();
+    slideBanner(ui.gamblewin);
     return;
   }
 
-  v.c("doublebutton").setEnabled(false);
-  playsound(v, guess == Guess::Suit ? Snd::sndnocredit : Snd::sndgamblelost);
-  slideBanner(v.c("gamblelose"));
-  v.c("lblblackred").setVisible(false);
-  v.c("lblsuit").setVisible(false);
-  v.c("risklab").setCaption("No Win  ");
-  v.c("betred").setEnabled(false);
-  v.c("betblack").setEnabled(false);
-  v.c("cancelbet").setEnabled(false);
+  ui.doublebutton.setEnabled(false);
+  playsound(guess == Guess::Suit ? Snd::sndnocredit : Snd::sndgamblelost);
+  slideBanner(ui.gamblelose);
+  ui.lblblackred.setVisible(false);
+  ui.lblsuit.setVisible(false);
+  ui.risklab.setCaption("No Win  ");
+  ui.betred.setEnabled(false);
+  ui.betblack.setEnabled(false);
+  ui.cancelbet.setEnabled(false);
   p.loop.doEvents();
   p.loop.sleep(kLostPauseMs);
 
   // The stake left the credits at Double Up and is gone; the balance stands.
   // total keeps the lost win: it was won before it was gambled away.
-  v.c("pandouble").setVisible(false);
-  v.showbank();
-  v.c("LABWIN").setCaption("No Win");
-  v.c("lblwin").setCaption(" ");
-  closeGamble(v);
+  showGamblePanel(false);
+  showbank();
+  ui.LABWIN.setCaption("No Win");
+  ui.lblwin.setCaption(" ");
+  closeGamble();
 }
 
-}  // namespace
+void Valdoran::showGamblePanel(bool open) {
+  state_.gamble.open = open;
+  ui.pandouble.setVisible(open);
+}
 
 void Valdoran::doubleupClick() {
   playsound(Snd::sndclick);
 
-  c("piccardholder").setPicture(imagelistcards.image(kJoker));
-  for (int k = 1; k <= 4; ++k) c("suitbet", k).setPicture(imagelistcards.image(k + kIconOffset));
+  ui.piccardholder.setPicture(imagelistcards.image(kJoker));
+  for (int k = 1; k <= 4; ++k) ui.suitbet[k].setPicture(imagelistcards.image(k + kIconOffset));
 
-  for (int n = 1; n <= 15; ++n) c("flasher", n).setVisible(false);
-  timer("Timer1").stop();
-  timer("Timer2").stop();
-  timer("Timer4").stop();
-  timer("Timerwincounter").stop();
+  for (int n = 1; n <= 15; ++n) ui.flasher[n].setVisible(false);
+  stopWinLines();
+  ui.Timer2.stop();
+  ui.Timer4.stop();
+  ui.Timerwincounter.stop();
 
-  c("doublebutton").setEnabled(false);
-  c("cmdfastmoney").setEnabled(false);
-  c("COINSIN").setEnabled(false);
-  c("betred").setEnabled(true);
-  c("betblack").setEnabled(true);
-  c("cancelbet").setEnabled(true);
-  c("pandouble").setVisible(true);
-  c("gamblewin").setVisible(false);
-  c("gamblelose").setVisible(false);
-  for (int i = 1; i <= 5; ++i) c("payline", i).setEnabled(false);
-  for (int i = 1; i <= 6; ++i) c("play", i).setEnabled(false);
+  ui.doublebutton.setEnabled(false);
+  ui.cmdfastmoney.setEnabled(false);
+  ui.COINSIN.setEnabled(false);
+  ui.betred.setEnabled(true);
+  ui.betblack.setEnabled(true);
+  ui.cancelbet.setEnabled(true);
+  showGamblePanel(true);
+  ui.gamblewin.setVisible(false);
+  ui.gamblelose.setVisible(false);
+  setBetting(false);
 
-  atrisk = spinwin;
-  if (takenwin > 0) {
-    atrisk = takenwin;
+  state_.gamble.atrisk = state_.settlement.spinwin;
+  if (state_.gamble.takenwin > 0) {
+    state_.gamble.atrisk = state_.gamble.takenwin;
     // The taken free-spin total is the win now being gambled. Its spins'
     // wins are already in total, so Take Win must book only what the gamble
     // adds to it, not the total over again.
-    spinwin = takenwin;
+    state_.settlement.spinwin = state_.gamble.takenwin;
   }
-  takenwin = 0;
+  state_.gamble.takenwin = 0;
 
-  c("LABWIN").setCaption(numberText(atrisk));
-  c("lblwin").setCaption(moneytext(atrisk));
-  showStake(*this);
+  ui.LABWIN.setCaption(numberText(state_.gamble.atrisk));
+  ui.lblwin.setCaption(moneytext(state_.gamble.atrisk));
+  showStake();
 
   // The win was paid into the credits by the spin (or by TAKE WIN of a run).
-  books().stakeGamble(atrisk);
+  books().stakeGamble(state_.gamble.atrisk);
   showbank();
 
   // The space bar must not spin while the panel is open.
@@ -213,39 +210,39 @@ void Valdoran::doubleupClick() {
 }
 
 void Valdoran::betredClick() {
-  if (betResolving) return;
-  const int32_t before = atrisk;
-  resolveBet(*this, Guess::Red, 0);
+  if (state_.gamble.resolving) return;
+  const int32_t before = state_.gamble.atrisk;
+  resolveBet(Guess::Red, 0);
   keepGambleStep("red", before);
 }
 
 void Valdoran::betblackClick() {
-  if (betResolving) return;
-  const int32_t before = atrisk;
-  resolveBet(*this, Guess::Black, 0);
+  if (state_.gamble.resolving) return;
+  const int32_t before = state_.gamble.atrisk;
+  resolveBet(Guess::Black, 0);
   keepGambleStep("black", before);
 }
 
 void Valdoran::suitbetClick(int k) {
-  if (betResolving || k < 1 || k > 4) return;
-  const int32_t before = atrisk;
-  resolveBet(*this, Guess::Suit, k);
+  if (state_.gamble.resolving || k < 1 || k > 4) return;
+  const int32_t before = state_.gamble.atrisk;
+  resolveBet(Guess::Suit, k);
   keepGambleStep(suitName(k), before);
 }
 
 void Valdoran::cancelbetClick() {
-  if (betResolving) return;
-  c("pandouble").setVisible(false);
-  c("doublebutton").setEnabled(false);
+  if (state_.gamble.resolving) return;
+  showGamblePanel(false);
+  ui.doublebutton.setEnabled(false);
 
-  books().takeGamble(atrisk, spinwin);
+  books().takeGamble(state_.gamble.atrisk, state_.settlement.spinwin);
 
   playsound(Snd::sndwinsmall);
   showbank();
-  c("LABWIN").setCaption(numberText(atrisk));
-  c("lblwin").setCaption(moneytext(atrisk));
-  closeGamble(*this);
-  keepTake("gamble", atrisk);
+  ui.LABWIN.setCaption(numberText(state_.gamble.atrisk));
+  ui.lblwin.setCaption(moneytext(state_.gamble.atrisk));
+  closeGamble();
+  keepTake("gamble", state_.gamble.atrisk);
 }
 
 }  // namespace zv

@@ -26,57 +26,55 @@ void Valdoran::nameControls() {
   int tab = 0;
   constexpr int kBets[7] = {0, 1, 2, 3, 5, 10, 20};
   for (int k = 1; k <= 6; ++k)
-    name(c("play", k), "BET " + std::to_string(kBets[k]),
+    name(ui.play[k], "BET " + std::to_string(kBets[k]),
          "spin at " + credits(kBets[k]) + " per line", ++tab);
   constexpr int kLines[6] = {0, 1, 5, 10, 15, 20};
   for (int k = 1; k <= 5; ++k)
-    name(c("payline", k), "PLAY " + std::to_string(kLines[k]),
+    name(ui.payline[k], "PLAY " + std::to_string(kLines[k]),
          "play " + std::to_string(kLines[k]) + (kLines[k] == 1 ? " line" : " lines"), ++tab);
-  name(c("COINSIN"), "COINS", "insert 15 credits", ++tab);
-  name(c("cmdfastmoney"), "Fast Money", "insert 5000 credits", ++tab);
-  name(c("doublebutton"), "DOUBLE UP", "gamble the win on a card", ++tab);
-  name(c("takewin"), "TAKE WIN", "collect the total of the free spins", ++tab);
-  name(c("betred"), "RED", "bet on a red card: pays twice the amount at risk", ++tab);
-  name(c("betblack"), "BLACK", "bet on a black card: pays twice the amount at risk", ++tab);
+  name(ui.COINSIN, "COINS", "insert 15 credits", ++tab);
+  name(ui.cmdfastmoney, "Fast Money", "insert 5000 credits", ++tab);
+  name(ui.doublebutton, "DOUBLE UP", "gamble the win on a card", ++tab);
+  name(ui.takewin, "TAKE WIN", "collect the total of the free spins", ++tab);
+  name(ui.betred, "RED", "bet on a red card: pays twice the amount at risk", ++tab);
+  name(ui.betblack, "BLACK", "bet on a black card: pays twice the amount at risk", ++tab);
   const char* const suits[5] = {"", "HEARTS", "CLUBS", "DIAMONDS", "SPADES"};
   for (int k = 1; k <= 4; ++k)
-    name(c("suitbet", k), suits[k],
+    name(ui.suitbet[k], suits[k],
          std::string("bet on ") + suitName(k) + ": pays four times the amount at risk", ++tab);
-  name(c("cancelbet"), "TAKE WIN", "end the gamble and collect the amount at risk", ++tab);
+  name(ui.cancelbet, "TAKE WIN", "end the gamble and collect the amount at risk", ++tab);
 
   // The labels the player reads; their captions are their values.
-  name(c("PANELBANK"), "Credits");
-  name(c("Lblcredit"), "Credits in dollars");
-  name(c("LABWIN"), "Win");
-  name(c("lblwin"), "Win in dollars");
-  name(c("LABLAST"), "Total bet");
-  name(c("lbllast"), "Total bet in dollars");
-  name(c("spinsleft"), "Free spins");
+  name(ui.PANELBANK, "Credits");
+  name(ui.Lblcredit, "Credits in dollars");
+  name(ui.LABWIN, "Win");
+  name(ui.lblwin, "Win in dollars");
+  name(ui.LABLAST, "Total bet");
+  name(ui.lbllast, "Total bet in dollars");
+  name(ui.spinsleft, "Free spins");
   // The gamble's labels ("At Risk  100", "Suit Win = 400") say what they are.
 
   // Pictures that tell something; the card, the past cards and the banners
   // read what their pictures show.
-  name(c("piccardholder"), "Card");
-  for (int k = 1; k <= 5; ++k) name(c("historypic", k), "Past card");
-  name(c("gamblewin"), "Gamble result");
-  name(c("gamblelose"), "Gamble result");
-  name(c("pandouble"), "Gamble", "guess the colour or the suit of the card");
-  for (int n = 1; n <= rules::kLines; ++n) name(c("l", n), "Line " + std::to_string(n));
+  name(ui.piccardholder, "Card");
+  for (int k = 1; k <= 5; ++k) name(ui.historypic[k], "Past card");
+  name(ui.gamblewin, "Gamble result");
+  name(ui.gamblelose, "Gamble result");
+  name(ui.pandouble, "Gamble", "guess the colour or the suit of the card");
+  for (int n = 1; n <= rules::kLines; ++n) name(ui.l[n], "Line " + std::to_string(n));
   describeReels();
 }
 
 void Valdoran::describeReels() {
-  static const char* const windows[6] = {"",         "Picture1", "Picture2",
-                                         "Picture3", "Picture4", "Picture5"};
   for (int r = 1; r <= rules::kReels; ++r) {
     // Before the first spin a strip shows its last cell and its first two.
-    const int s = stops[r];
+    const int s = state_.draw.stops[r];
     std::string shown;
     for (int k = 0; k < 3; ++k) {
       const int cell = s >= 1 ? s + k : (k == 0 ? rules::kStripCells : k);
       shown += (k ? ", " : "") + std::string(rules::symbolName(rules::stripSymbol(r, cell)));
     }
-    name(c(windows[r]), "Reel " + std::to_string(r) + ": " + shown, "top to bottom");
+    name(ui.reelWindow(r), "Reel " + std::to_string(r) + ": " + shown, "top to bottom");
   }
 }
 

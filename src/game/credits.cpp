@@ -15,11 +15,11 @@ constexpr int32_t kFastMoneyLimit = 50000;
 }  // namespace
 
 int16_t Valdoran::stake() const {
-  return mulChecked<int16_t>(betperline, linesplayed).value_or(0);
+  return mulChecked<int16_t>(state_.wager.betperline, state_.wager.linesplayed).value_or(0);
 }
 
 void Valdoran::coinsClick() {
-  c("SSPanel1").setVisible(false);
+  ui.SSPanel1.setVisible(false);
   books().buyCredits(kCoin);
   showbank();
   form_->setFocus(nullptr);
@@ -27,81 +27,83 @@ void Valdoran::coinsClick() {
 }
 
 void Valdoran::fastMoneyClick() {
-  if (freespinsplayed > 1) return;
+  if (state_.run.freespinsplayed > 1) return;
   playsound(Snd::sndclick);
   const MachineTotals& t = totals();
   // Worked out wide: a balance near the largest amount is over the limit too.
   if (int64_t{t.bank} + kFastMoney > kFastMoneyLimit) {
-    program_.platform.dialogs.messageBox(
-        "ZURUV_VALDORAN",
-        "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)",
-        MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok);
+    program_.platform.dialogs.messageBox("ZURUV_VALDORAN",
+                                         "Sorry... You've reached the limit, \rPlease lose some "
+                                         "more first\r(Shouldn't take long !!!)",
+                                         MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok);
     return;
   }
   if (!books().buyCredits(kFastMoney)) return;
-  c("SSPanel1").setVisible(false);
+  ui.SSPanel1.setVisible(false);
   showbank();
   form_->setKeyPreview(true);
 }
 
 void Valdoran::paylineClick(int i) {
   if (i < 1 || i > 5) return;
-  linesplayed = kLinesFor[i];
-  for (int n = 1; n <= 20; ++n) c("l", n).setPicture(linepics.image(n));
-  for (int n = linesplayed + 1; n <= 20; ++n) c("l", n).setPicture(linepics.image(n + 20));
-  for (int n = 1; n <= 15; ++n) c("flasher", n).setVisible(false);
-  flashphase = 2;  // the next tick of the win-line display is an off tick
+  state_.wager.linesplayed = kLinesFor[i];
+  for (int n = 1; n <= rules::kLines; ++n) ui.l[n].setPicture(linepics.image(n));
+  for (int n = state_.wager.linesplayed + 1; n <= rules::kLines; ++n)
+    ui.l[n].setPicture(linepics.image(n + rules::kLines));
+  for (int n = 1; n <= 15; ++n) ui.flasher[n].setVisible(false);
+  state_.winlines.flashphase = 2;  // the next tick of the win-line display is an off tick
 }
 
 void Valdoran::playClick(int i) {
   if (i < 1 || i > 6) return;
   const MachineTotals& t = totals();
   playsound(Snd::sndclick);
-  if (freespins < 1) {
-    takenwin = 0;
-    atrisk = 0;
-    freespinwin = 0;
-    countedwin = 0;
+  if (state_.run.freespins < 1) {
+    state_.gamble.takenwin = 0;
+    state_.gamble.atrisk = 0;
+    state_.run.freespinwin = 0;
+    state_.counter.countedwin = 0;
   }
-  if (!(freespinsplayed < freespins)) {
-    betperline = kBetFor[i];
+  if (!(state_.run.freespinsplayed < state_.run.freespins)) {
+    state_.wager.betperline = kBetFor[i];
     if (stake() > t.bank) {
       playsound(Snd::sndnocredit);
-      c("SSPanel1").setVisible(true);
-      c("cmdfastmoney").setEnabled(true);
-      c("COINSIN").setEnabled(true);
+      ui.SSPanel1.setVisible(true);
+      ui.cmdfastmoney.setEnabled(true);
+      ui.COINSIN.setEnabled(true);
       return;
     }
   }
-  c("cmdfastmoney").setEnabled(false);
-  c("COINSIN").setEnabled(false);
-  for (int k = 1; k <= 6; ++k) c("play", k).setEnabled(false);
-  for (int k = 1; k <= 5; ++k) c("payline", k).setEnabled(false);
-  timer("Timer1").stop();
-  timer("Timer2").stop();
-  timer("Timer4").stop();
-  if (freespins < 1) {
-    c("doublebutton").setVisible(true);
-    c("LABWIN").setCaption("Good Luck");
-    c("lblwin").setCaption(" ");
-    c("lbllast").setCaption(moneytext(stake()));
-    timer("Timerwincounter").stop();
+  setBetting(false);
+  stopWinLines();
+  ui.Timer2.stop();
+  ui.Timer4.stop();
+  if (state_.run.freespins < 1) {
+    ui.doublebutton.setVisible(true);
+    ui.LABWIN.setCaption("Good Luck");
+    ui.lblwin.setCaption(" ");
+    ui.lbllast.setCaption(moneytext(stake()));
+    ui.Timerwincounter.stop();
   }
-  for (int r = 1; r <= 5; ++r) spin.scattercell[r] = 0;
-  for (int n = 1; n <= 20; ++n) winlength[n] = 0;
+  for (int r = 1; r <= rules::kReels; ++r) state_.draw.spin.scattercell[r] = 0;
+  for (int n = 1; n <= rules::kLines; ++n) state_.settlement.winlength[n] = 0;
 
   stopreel1();
 
-  keypresscount = 0;
+  state_.wager.keypresscount = 0;
   program_.platform.loop.doEvents();
-  for (int k = 1; k <= 6; ++k) c("play", k).setEnabled(true);
-  for (int k = 1; k <= 5; ++k) c("payline", k).setEnabled(true);
-  c("cmdfastmoney").setEnabled(true);
-  c("COINSIN").setEnabled(true);
+  setBetting(true);
+}
+
+void Valdoran::setBetting(bool usable) {
+  ui.cmdfastmoney.setEnabled(usable);
+  ui.COINSIN.setEnabled(usable);
+  for (Control& bet : ui.play) bet.setEnabled(usable);
+  for (Control& lines : ui.payline) lines.setEnabled(usable);
 }
 
 void Valdoran::pressBetButtonFor(int16_t bet) {
-  if (int k = betButtonFor(bet)) c("play", k).setValue(true);
+  if (int k = betButtonFor(bet)) ui.play[k].setValue(true);
 }
 
 }  // namespace zv

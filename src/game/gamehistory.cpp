@@ -17,20 +17,21 @@ int Valdoran::liveSlot() const {
 HistoryEntry Valdoran::spinForHistory() const {
   HistoryEntry e;
   // The spin that starts a run is bought; the spins of the run are free.
-  e.kind = freespinsplayed > 0 ? HistoryEntry::Kind::Free : HistoryEntry::Kind::Paid;
-  e.lines = linesplayed;
-  e.betperline = betperline;
+  e.kind = state_.run.freespinsplayed > 0 ? HistoryEntry::Kind::Free : HistoryEntry::Kind::Paid;
+  e.lines = state_.wager.linesplayed;
+  e.betperline = state_.wager.betperline;
   e.stake = e.kind == HistoryEntry::Kind::Paid ? stake() : 0;
-  for (int r = 1; r <= rules::kReels; ++r) e.stops[r - 1] = stops[r];
-  e.redraws = std::max(0, settlements - 1);
-  e.multiplier = freespinmultiplier;
-  for (int n = 1; n <= linesplayed && n <= rules::kLines; ++n)
-    for (const rules::LineCombination& k : rules::payingCombinations(spin, n, betperline))
+  for (int r = 1; r <= rules::kReels; ++r) e.stops[r - 1] = state_.draw.stops[r];
+  e.redraws = std::max(0, state_.settlement.settlements - 1);
+  e.multiplier = state_.run.freespinmultiplier;
+  for (int n = 1; n <= state_.wager.linesplayed && n <= rules::kLines; ++n)
+    for (const rules::LineCombination& k :
+         rules::payingCombinations(state_.draw.spin, n, state_.wager.betperline))
       e.lineWins.push_back({static_cast<int16_t>(n), rules::symbolName(k.symbol), k.length, k.pay});
   // The pays are the table's; the multiplier then multiplies the whole win.
-  e.castles = spin.scattercount;
-  e.scatterPay = rules::scatterPay(spin.scattercount, stake());
-  e.win = spinwin;
+  e.castles = state_.draw.spin.scattercount;
+  e.scatterPay = rules::scatterPay(state_.draw.spin.scattercount, stake());
+  e.win = state_.settlement.spinwin;
   return e;
 }
 
@@ -38,9 +39,9 @@ void Valdoran::keepGambleStep(const char* guess, int32_t before) {
   HistoryEntry e;
   e.kind = HistoryEntry::Kind::Gamble;
   e.guess = guess;
-  e.card = suitName(historycard - 5);
+  e.card = suitName(state_.gamble.historycard - 5);
   e.before = before;
-  e.after = c("pandouble").visible() ? atrisk : 0;
+  e.after = state_.gamble.open ? state_.gamble.atrisk : 0;
   keepInHistory(std::move(e));
 }
 
@@ -53,7 +54,7 @@ void Valdoran::keepTake(const char* from, int32_t amount) {
 }
 
 void Valdoran::keepInHistory(HistoryEntry entry) {
-  if (entry.isSpin()) settlements = 0;
+  if (entry.isSpin()) state_.settlement.settlements = 0;
   // Whole seconds, as the file keeps them.
   const int64_t now = program_.platform.loop.utcMs();
   entry.utcMs = now - ((now % 1000) + 1000) % 1000;

@@ -9,18 +9,18 @@ namespace zv {
 void Valdoran::keyPress(int16_t& key) {
   if (stake() > totals().bank) {
     playsound(Snd::sndnocredit);
-    c("SSPanel1").setVisible(true);
+    ui.SSPanel1.setVisible(true);
     return;
   }
-  if (!addChecked(keypresscount, 1) || keypresscount > 1) return;
+  if (!addChecked(state_.wager.keypresscount, 1) || state_.wager.keypresscount > 1) return;
   if (key != 32) {
     key = 32;
-    keypresscount = 0;
+    state_.wager.keypresscount = 0;
     return;
   }
-  if (!betButtonFor(betperline)) return;
-  pressBetButtonFor(betperline);
-  keypresscount = 0;
+  if (!betButtonFor(state_.wager.betperline)) return;
+  pressBetButtonFor(state_.wager.betperline);
+  state_.wager.keypresscount = 0;
 }
 
 void Valdoran::exitMenu() {

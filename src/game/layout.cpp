@@ -19,7 +19,7 @@ struct ButtonSpec {
 };
 }  // namespace
 
-void Valdoran::buildLayout() {
+const Form& Valdoran::buildLayout() {
   Form& f = *form_;
   f.setClientSize(9645, 6615);
   f.backColour = 0x00FFFFFF;
@@ -87,8 +87,8 @@ void Valdoran::buildLayout() {
     f.add(ControlKind::Image, strip, 0, &win, 0, s.stripTop, 1500, 43500)
         .setPicture(Picture{strip});
     for (int k = 0; k < 3; ++k) {
-      Control& box = f.add(ControlKind::PictureBox, "flasher", s.boxes[k], &win, 0, 1500 * k,
-                           1500, 1500);
+      Control& box =
+          f.add(ControlKind::PictureBox, "flasher", s.boxes[k], &win, 0, 1500 * k, 1500, 1500);
       box.setVisible(false);
     }
   }
@@ -131,7 +131,7 @@ void Valdoran::buildLayout() {
   for (const ButtonSpec& b : buttons)
     f.add(ControlKind::PictureButton, b.name, b.index, nullptr, b.left, b.top, b.width, b.height)
         .setPicture(Picture{b.picture});
-  c("takewin").setVisible(false);
+  f.control("takewin").setVisible(false);
 
   Control& panel = f.add(ControlKind::Panel, "SSPanel1", 0, nullptr, 2280, 2640, 4935, 615);
   panel.setCaption("Not enough credit !");
@@ -189,10 +189,10 @@ void Valdoran::buildLayout() {
   history.font = comic(9.75);
   f.add(ControlKind::Image, "gamblewin", 0, &pan, 700, 5000, 2250, 450)
       .setPicture(Picture{"banner-win"});
-  c("gamblewin").setVisible(false);
+  f.control("gamblewin").setVisible(false);
   f.add(ControlKind::Image, "gamblelose", 0, &pan, 720, 5040, 2250, 450)
       .setPicture(Picture{"banner-lose"});
-  c("gamblelose").setVisible(false);
+  f.control("gamblelose").setVisible(false);
 
   // Timers.
   f.addTimer("Timer1", 50, false);
@@ -203,6 +203,68 @@ void Valdoran::buildLayout() {
   // The next spin of a free-spin run is a spin like a BET click's: no
   // input comes in while it turns.
   f.addTimer("Timerrespin", 4000, false).playsGame = true;
+  return f;
+}
+
+}  // namespace zv
+
+namespace zv {
+
+MainControls::MainControls(const Form& f)
+    : PANELBANK(f.control("PANELBANK")),
+      Lblcredit(f.control("Lblcredit")),
+      LABWIN(f.control("LABWIN")),
+      lblwin(f.control("lblwin")),
+      LABLAST(f.control("LABLAST")),
+      lbllast(f.control("lbllast")),
+      cmdfastmoney(f.control("cmdfastmoney")),
+      Picture1(f.control("Picture1")),
+      Picture2(f.control("Picture2")),
+      Picture3(f.control("Picture3")),
+      Picture4(f.control("Picture4")),
+      Picture5(f.control("Picture5")),
+      reel1(f.control("reel1")),
+      reel2(f.control("reel2")),
+      reel3(f.control("reel3")),
+      reel4(f.control("reel4")),
+      reel5(f.control("reel5")),
+      flasher(f, "flasher"),
+      l(f, "l"),
+      Lineflash(f, "Lineflash"),
+      payline(f, "payline"),
+      play(f, "play"),
+      COINSIN(f.control("COINSIN")),
+      doublebutton(f.control("doublebutton")),
+      takewin(f.control("takewin")),
+      SSPanel1(f.control("SSPanel1")),
+      spinsleft(f.control("spinsleft")),
+      pandouble(f.control("pandouble")),
+      risklab(f.control("risklab")),
+      lblsuit(f.control("lblsuit")),
+      lblblackred(f.control("lblblackred")),
+      suitbet(f, "suitbet"),
+      piccardholder(f.control("piccardholder")),
+      betred(f.control("betred")),
+      cancelbet(f.control("cancelbet")),
+      betblack(f.control("betblack")),
+      historypic(f, "historypic"),
+      gamblewin(f.control("gamblewin")),
+      gamblelose(f.control("gamblelose")),
+      Timer1(timerOf(f, "Timer1")),
+      Timer2(timerOf(f, "Timer2")),
+      Timer4(timerOf(f, "Timer4")),
+      timerwild(timerOf(f, "timerwild")),
+      Timerwincounter(timerOf(f, "Timerwincounter")),
+      Timerrespin(timerOf(f, "Timerrespin")) {}
+
+Control& MainControls::reelWindow(int r) const {
+  const std::array<Control*, 5> windows = {&Picture1, &Picture2, &Picture3, &Picture4, &Picture5};
+  return *windows.at(static_cast<size_t>(r - 1));
+}
+
+Control& MainControls::strip(int r) const {
+  const std::array<Control*, 5> strips = {&reel1, &reel2, &reel3, &reel4, &reel5};
+  return *strips.at(static_cast<size_t>(r - 1));
 }
 
 }  // namespace zv

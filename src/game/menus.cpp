@@ -4,9 +4,9 @@
 // window first; the window it opens enables it again when it closes.
 #include "game/valdoran.h"
 #include "windows/aboutwindow.h"
-#include "windows/paytablewindow.h"
 #include "windows/historywindow.h"
 #include "windows/optionswindow.h"
+#include "windows/paytablewindow.h"
 
 namespace zv {
 
@@ -23,7 +23,7 @@ Valdoran::~Valdoran() {
 }
 
 void Valdoran::aboutMenu() {
-  if (freespinsplayed > 1) return;
+  if (state_.run.freespinsplayed > 1) return;
   playsound(Snd::sndclick);
   form_->setEnabled(false);
   // The window of the last opening, closed since, goes before a new one comes.
@@ -36,9 +36,9 @@ void Valdoran::aboutMenu() {
 }
 
 void Valdoran::paytableMenu() {
-  if (freespinsplayed > 1) return;
+  if (state_.run.freespinsplayed > 1) return;
   playsound(Snd::sndclick);
-  c("SSPanel1").setVisible(false);
+  ui.SSPanel1.setVisible(false);
   form_->setEnabled(false);
   paytable_.reset();
   paytable_ = std::make_unique<PaytableWindow>(*this);
@@ -49,10 +49,10 @@ void Valdoran::paytableMenu() {
 void Valdoran::optionsMenu() {
   // Not while a free-spin run is on: it plays itself behind the window, and
   // choosing another slot would pay it into that slot.
-  if (freespinsplayed > 1 || freespins > 0) return;
-  if (c("pandouble").visible()) return;
+  if (state_.run.freespinsplayed > 1 || state_.run.freespins > 0) return;
+  if (state_.gamble.open) return;
   playsound(Snd::sndclick);
-  c("doublebutton").setEnabled(false);
+  ui.doublebutton.setEnabled(false);
   form_->setEnabled(false);
   options_.reset();
   options_ = std::make_unique<OptionsWindow>(*this);
@@ -62,13 +62,13 @@ void Valdoran::optionsMenu() {
 
 void Valdoran::historyMenu() {
   // As the options: not while a run plays itself or a win is on the panel.
-  if (freespinsplayed > 1 || freespins > 0) return;
-  if (c("pandouble").visible()) return;
+  if (state_.run.freespinsplayed > 1 || state_.run.freespins > 0) return;
+  if (state_.gamble.open) return;
   playsound(Snd::sndclick);
   form_->setEnabled(false);
-  if (timer("Timer1").enabled()) {
-    timer("Timer1").stop();
-    winLinesPaused_ = true;
+  if (state_.winlines.showing) {
+    stopWinLines();
+    state_.winlines.paused = true;
   }
   history_.reset();
   history_ = std::make_unique<HistoryWindow>(*this);
@@ -77,9 +77,9 @@ void Valdoran::historyMenu() {
 
 void Valdoran::historyClosed() {
   form_->setEnabled(true);
-  if (winLinesPaused_) {
-    winLinesPaused_ = false;
-    timer("Timer1").start();
+  if (state_.winlines.paused) {
+    state_.winlines.paused = false;
+    startWinLines();
   }
 }
 

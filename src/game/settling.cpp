@@ -18,14 +18,13 @@ constexpr int kLastSaveRetryMs = 30000;
 }  // namespace
 
 MachineTotals Valdoran::settledTotals() const {
-  if (!gamblePanel_) gamblePanel_ = &form_->control("pandouble");
   Books::InProgress now;
-  now.run = freespins > 0;
-  now.runstakeowed = runstakeowed;
-  now.runwin = freespinwin;
-  now.gambleOpen = gamblePanel_->visible();
-  now.atrisk = atrisk;
-  now.stakedwin = spinwin;
+  now.run = state_.run.freespins > 0;
+  now.runstakeowed = state_.run.runstakeowed;
+  now.runwin = state_.run.freespinwin;
+  now.gambleOpen = state_.gamble.open;
+  now.atrisk = state_.gamble.atrisk;
+  now.stakedwin = state_.settlement.spinwin;
   return program_.books.settled(now);
 }
 
@@ -67,17 +66,18 @@ void Valdoran::saved(const MachineTotals& record, const std::optional<std::strin
 void Valdoran::settleBeforeEnd() {
   program_.platform.loop.gate().hurry();
   // The run plays itself out now, spin after spin, by the game's own rules.
-  while (freespins > 0 && freespinsplayed < freespins) {
-    timer("Timerrespin").stop();
-    timer("Timerwincounter").stop();
-    countedwin = 0;
-    countstep = 0;
-    const int16_t before = freespinsplayed;
-    pressBetButtonFor(betperline);
-    if (freespinsplayed == before) break;  // the spin could not start
+  while (state_.run.freespins > 0 && state_.run.freespinsplayed < state_.run.freespins) {
+    ui.Timerrespin.stop();
+    ui.Timerwincounter.stop();
+    state_.counter.countedwin = 0;
+    state_.counter.countstep = 0;
+    const int16_t before = state_.run.freespinsplayed;
+    pressBetButtonFor(state_.wager.betperline);
+    if (state_.run.freespinsplayed == before) break;  // the spin could not start
   }
-  if (freespins > 0 && freespinsplayed >= freespins) takewinClick();
-  if (c("pandouble").visible() && c("cancelbet").enabled()) cancelbetClick();
+  if (state_.run.freespins > 0 && state_.run.freespinsplayed >= state_.run.freespins)
+    takewinClick();
+  if (state_.gamble.open && ui.cancelbet.enabled()) cancelbetClick();
 }
 
 void Valdoran::endProgram() {

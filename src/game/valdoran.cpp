@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/valdoran.h"
 
-#include "windows/aboutwindow.h"
-#include "windows/paytablewindow.h"
 #include "platform/textnum.h"
+#include "windows/aboutwindow.h"
 #include "windows/historywindow.h"
 #include "windows/optionswindow.h"
+#include "windows/paytablewindow.h"
 
 namespace zv {
 
@@ -36,19 +36,27 @@ std::string largeFontsText() {
 
 int betButtonFor(int16_t betperline) {
   switch (betperline) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 3;
-    case 5: return 4;
-    case 10: return 5;
-    case 20: return 6;
-    default: return 0;
+    case 1:
+      return 1;
+    case 2:
+      return 2;
+    case 3:
+      return 3;
+    case 5:
+      return 4;
+    case 10:
+      return 5;
+    case 20:
+      return 6;
+    default:
+      return 0;
   }
 }
 
 Valdoran::Valdoran(Program& program)
-    : program_(program), form_(std::make_unique<Form>(program.platform.loop, "valdoran")) {
-  buildLayout();
+    : program_(program),
+      form_(std::make_unique<Form>(program.platform.loop, "valdoran")),
+      ui(buildLayout()) {
   nameControls();
   wireHandlers();
   program_.platform.windows.attach(*form_);
@@ -85,29 +93,40 @@ void Valdoran::wireHandlers() {
   f.setMenuChecked("mnumute", sound.muted);
   for (const int level : kVolumeLevels)
     f.setMenuChecked("mnuvolume" + std::to_string(level), sound.volume == level);
-  c("doublebutton").onClick = [this] { doubleupClick(); };
-  c("betred").onClick = [this] { betredClick(); };
-  c("betblack").onClick = [this] { betblackClick(); };
-  for (int k = 1; k <= 4; ++k) c("suitbet", k).onClick = [this, k] { suitbetClick(k); };
-  c("cancelbet").onClick = [this] { cancelbetClick(); };
-  c("COINSIN").onClick = [this] { coinsClick(); };
-  c("cmdfastmoney").onClick = [this] { fastMoneyClick(); };
-  for (int i = 1; i <= 5; ++i) c("payline", i).onClick = [this, i] { paylineClick(i); };
-  for (int i = 1; i <= 6; ++i) c("play", i).onClick = [this, i] { playClick(i); };
-  c("takewin").onClick = [this] { takewinClick(); };
-  timer("Timerwincounter").onTick = [this] { wincounterTick(); };
-  timer("Timer1").onTick = [this] { timer1Tick(); };
-  timer("Timer2").onTick = [this] { timer2Tick(); };
-  timer("Timer4").onTick = [this] { timer4Tick(); };
-  timer("timerwild").onTick = [this] { timerwildTick(); };
-  timer("timerwild").onCatchUp = [this](int64_t n) { timerwildCatchUp(n); };
-  timer("Timer4").onCatchUp = [this](int64_t n) { timer4CatchUp(n); };
-  timer("Timerrespin").onTick = [this] { timerrespinTick(); };
+  ui.doublebutton.onClick = [this] { doubleupClick(); };
+  ui.betred.onClick = [this] { betredClick(); };
+  ui.betblack.onClick = [this] { betblackClick(); };
+  for (int k = 1; k <= 4; ++k) ui.suitbet[k].onClick = [this, k] { suitbetClick(k); };
+  ui.cancelbet.onClick = [this] { cancelbetClick(); };
+  ui.COINSIN.onClick = [this] { coinsClick(); };
+  ui.cmdfastmoney.onClick = [this] { fastMoneyClick(); };
+  for (int i = 1; i <= 5; ++i) ui.payline[i].onClick = [this, i] { paylineClick(i); };
+  for (int i = 1; i <= 6; ++i) ui.play[i].onClick = [this, i] { playClick(i); };
+  ui.takewin.onClick = [this] { takewinClick(); };
+  ui.Timerwincounter.onTick = [this] { wincounterTick(); };
+  ui.Timer1.onTick = [this] { timer1Tick(); };
+  ui.Timer2.onTick = [this] { timer2Tick(); };
+  ui.Timer4.onTick = [this] { timer4Tick(); };
+  ui.timerwild.onTick = [this] { timerwildTick(); };
+  ui.timerwild.onCatchUp = [this](int64_t n) { timerwildCatchUp(n); };
+  ui.Timer4.onCatchUp = [this](int64_t n) { timer4CatchUp(n); };
+  ui.Timerrespin.onTick = [this] { timerrespinTick(); };
 }
 
 void Valdoran::showbank() {
-  c("PANELBANK").setCaption(numberText(totals().bank));
-  c("Lblcredit").setCaption(moneytext(totals().bank));
+  ui.PANELBANK.setCaption(numberText(totals().bank));
+  ui.Lblcredit.setCaption(moneytext(totals().bank));
+}
+
+void Valdoran::blankBank() {
+  ui.PANELBANK.setCaption("");
+  ui.Lblcredit.setCaption("");
+}
+
+void Valdoran::disableDoubleUp() { ui.doublebutton.setEnabled(false); }
+
+void Valdoran::hideWinLines() {
+  for (Control& box : ui.flasher) box.setVisible(false);
 }
 
 void Valdoran::load() {
@@ -137,12 +156,12 @@ void Valdoran::load() {
   p.display.setMousePointer(MousePointer::Default);
   // 11.
   if (t.machinepay == 0) books().setMachinepay(4);
-  linesplayed = 20;
+  state_.wager.linesplayed = 20;
   if (t.reelspeed < 1) books().setReelspeed(1);
   // 12-14.
   playsound(Snd::sndwingood);
   form_->move(0, 0);
-  c("play", 1).setFocus();
+  ui.play[1].setFocus();
   // timerwild runs from start-up with nothing to draw.
   restIdleAnimations();
 }

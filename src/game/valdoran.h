@@ -10,14 +10,16 @@
 #include <string>
 
 #include "game/display.h"
-#include "records/machinestate.h"
-#include "records/preferences.h"
+#include "game/gamestate.h"
+#include "game/maincontrols.h"
 #include "game/soundbank.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "records/books.h"
 #include "records/history.h"
+#include "records/machinestate.h"
 #include "records/playerstore.h"
+#include "records/preferences.h"
 #include "rules/rules.h"
 
 namespace zv {
@@ -90,6 +92,12 @@ class Valdoran {
 
   // Shared display rules.
   void showbank();
+  // The credit displays blank, until the credits next change.
+  void blankBank();
+  // DOUBLE UP unusable, until the next win.
+  void disableDoubleUp();
+  // No cell of a win line highlighted.
+  void hideWinLines();
 
   // ---- Keyboard and menus
   void keyPress(int16_t& key);
@@ -177,80 +185,45 @@ class Valdoran {
   bool shieldInView() const;
   void restIdleAnimations();
 
-  // Controls by name.
-  Control& c(std::string_view fullName) { return form_->control(fullName); }
-  Control& c(std::string_view name, int index) { return form_->control(name, index); }
-  Timer& timer(std::string_view name) { return *form_->findTimer(name); }
-
-  // ---- State: the window-level variables, grouped by the subsystem owning them.
-  int16_t linesplayed = 0;
-  int16_t betperline = 0;
-  int16_t keypresscount = 0;
-  std::array<int16_t, 21> linewinners{};
-
-  // Spin result and draw.
-  rules::SpinResult spin;
-  std::array<int16_t, 6> stops{};     // stop1..stop5
-  std::array<int32_t, 6> reeltops{};  // reeltop1..reeltop5
-
-  // Settlement.
-  int32_t spinwin = 0;
-  std::array<int16_t, 21> winlength{};
-
-  // Free spins and wild feature.
-  int16_t freespins = 0;
-  int16_t freespinsplayed = 0;
-  int32_t freespinwin = 0;
-  int16_t freespinmultiplier = 1;
-  // The run's stake while it is given back: the bookkeeping returns each
-  // spin's stake but the last one's, so until the last spin charges it the
-  // run owes one stake (0 when it owes none).
-  int16_t runstakeowed = 0;
-  int16_t badgeframe = 0;
-  int16_t wildframe = 0;
-  int16_t badgetop = 0;
-
-  // Win counter.
-  int32_t countedwin = 0;
-  int16_t countstep = 0;
-
-  // Win-line display.
-  int16_t flashline = 0;
-  int16_t flashtick = 0;
-  int16_t flashphase = 0;
-
-  // Game history: settlements of the current spin, discarded ones included.
-  int16_t settlements = 0;
-
-  // Feature animations.
-  int16_t castleframe = 0;
-  int16_t castleticks = 0;
-  int16_t shieldframe = 0;
-
-  // Gamble.
-  int32_t atrisk = 0;
-  int32_t takenwin = 0;
-  int16_t historycount = 0;
-  int16_t historycard = 0;
-  int16_t focusslot = 1;
-
-  // Animation pacing, set whenever a spin selects its step.
-  std::array<int16_t, 4> phasedelay{};
-  int16_t phasedelay5 = 0;
+  // ---- The game's state, read-only. What the windows show and the tests
+  // check; only the main window's own procedures change it.
+  const GameState& state() const { return state_; }
+  // Tests that start from a state play does not reach quickly set it here:
+  // nothing else may write through this.
+  GameState& stateForTests() { return state_; }
 
   // The image lists of the window.
-  ImageList linepics{"linepics", 30, 30, 40, "linepics"};
-  ImageList ImageList1{"ImageList1", 100, 100, 19, "imagelist1"};
-  ImageList ImageList2{"ImageList2", 100, 100, 28, "imagelist2"};
-  ImageList imagelistcards{"imagelistcards", 100, 153, 9, "cards"};
+  const ImageList linepics{"linepics", 30, 30, 40, "linepics"};
+  const ImageList ImageList1{"ImageList1", 100, 100, 19, "imagelist1"};
+  const ImageList ImageList2{"ImageList2", 100, 100, 28, "imagelist2"};
+  const ImageList imagelistcards{"imagelistcards", 100, 153, 9, "cards"};
 
-  // Called when a spin's stake is charged and when its win is booked; the
+  // Told when a spin's stake is charged and when its win is booked: the
   // accounting checks of the tests and the par cross-check listen here.
-  std::function<void()> onSettled;
+  void listenToSettlements(std::function<void()> listener) { onSettled_ = std::move(listener); }
 
  private:
-  void buildLayout();
+  enum class Guess { Red, Black, Suit };
+
+  // Builds the window's controls and returns the window, for the handles.
+  const Form& buildLayout();
   void wireHandlers();
+  // The wager's BET and PLAY buttons, COINS and Fast Money usable or not.
+  void setBetting(bool usable);
+  // The win-line display runs (Timer1) or stops.
+  void startWinLines();
+  void stopWinLines();
+  // The gamble panel opens or closes.
+  void showGamblePanel(bool open);
+  // The gamble's shared steps: the labels of the stake, closing the panel,
+  // the strip of past cards, and one bet resolved.
+  void showStake();
+  void closeGamble();
+  void updateHistory();
+  void resolveBet(Guess guess, int suitGuessed);
+  void settled() {
+    if (onSettled_) onSettled_();
+  }
   void playsound(Snd s) { program_.sounds.playsound(s); }
   Books& books() { return program_.books; }
   void drawReel(int reel);
@@ -265,10 +238,11 @@ class Valdoran {
 
   Program& program_;
   std::unique_ptr<Form> form_;
+  // The window's controls and timers, resolved once it is built.
+  const MainControls ui;
+  GameState state_;
+  std::function<void()> onSettled_;
   bool recordLoaded_ = false;
-  // The gamble panel, asked after every tick of the game's timers when it
-  // comes to rest: found once.
-  mutable Control* gamblePanel_ = nullptr;
   // The record known to be on disk, the one the last save tried, and
   // whether the player has been told that saving fails (told once, until a
   // save works again).
@@ -284,9 +258,6 @@ class Valdoran {
   std::unique_ptr<PaytableWindow> paytable_;
   std::unique_ptr<OptionsWindow> options_;
   std::unique_ptr<HistoryWindow> history_;
-  // The win-line display pauses while the History window is open, so that
-  // its event points take no input from that window; it goes on after.
-  bool winLinesPaused_ = false;
   // Failures of the game's files already told to the player.
   std::vector<std::string> toldFileFailures_;
 };

@@ -43,12 +43,12 @@ class Books {
 
   // What is in progress when the record is settled.
   struct InProgress {
-    bool run = false;           // a free-spin run plays
-    int16_t runstakeowed = 0;   // the run's stake, not yet charged
-    int32_t runwin = 0;         // the run's total so far, not yet paid
+    bool run = false;          // a free-spin run plays
+    int16_t runstakeowed = 0;  // the run's stake, not yet charged
+    int32_t runwin = 0;        // the run's total so far, not yet paid
     bool gambleOpen = false;
-    int32_t atrisk = 0;         // the win on the gamble panel
-    int32_t stakedwin = 0;      // the win that was put at risk
+    int32_t atrisk = 0;     // the win on the gamble panel
+    int32_t stakedwin = 0;  // the win that was put at risk
   };
   // The totals as they stand once everything in progress is paid: the run
   // charged its stake and paid its total so far, as its last spin and TAKE

@@ -9,22 +9,22 @@
 namespace zv {
 
 void Valdoran::stopreel1() {
-  c("doublebutton").setEnabled(false);
-  c("SSPanel1").setVisible(false);
-  timer("Timer1").stop();
+  ui.doublebutton.setEnabled(false);
+  ui.SSPanel1.setVisible(false);
+  stopWinLines();
   // The next win-line display starts on an off tick, whatever the last one
   // ended on.
-  flashphase = 2;
-  timer("Timer2").stop();
-  timer("Timer4").stop();
-  timer("timerwild").stop();
-  spin.clear();
-  timer("Timerrespin").stop();
-  for (int n = 1; n <= 20; ++n) c("l", n).setVisible(true);
-  for (int k = 1; k <= 6; ++k) c("Lineflash", k).setVisible(false);
+  state_.winlines.flashphase = 2;
+  ui.Timer2.stop();
+  ui.Timer4.stop();
+  ui.timerwild.stop();
+  state_.draw.spin.clear();
+  ui.Timerrespin.stop();
+  for (Control& indicator : ui.l) indicator.setVisible(true);
+  for (int k = 1; k <= 6; ++k) ui.Lineflash[k].setVisible(false);
   program_.platform.loop.doEvents();
   for (int n = 1; n <= 15; ++n) {
-    Control& box = c("flasher", n);
+    Control& box = ui.flasher[n];
     box.setVisible(false);
     box.setPicture(ImageList1.image(19));
   }
@@ -58,9 +58,9 @@ void Valdoran::drawReel(int reel) {
   random.reseedFromClock();
   const double u = random.uniform();
   const int s = std::clamp(static_cast<int>(std::floor(rules::kStops * u)) + 1, 1, rules::kStops);
-  stops[reel] = static_cast<int16_t>(s);
-  spin.addStop(reel, s);
-  reeltops[reel] = rules::restTop(s);
+  state_.draw.stops[reel] = static_cast<int16_t>(s);
+  state_.draw.spin.addStop(reel, s);
+  state_.draw.reeltops[reel] = rules::restTop(s);
 }
 
 }  // namespace zv

@@ -45,58 +45,70 @@ constexpr std::array<LinePath, 21> kPaths = {{
 
 }  // namespace
 
-Colour winLineColour(int line) { return line >= 1 && line <= 20 ? kPaths[line].colour : 0; }
+Colour winLineColour(int line) {
+  return line >= 1 && line <= rules::kLines ? kPaths[line].colour : 0;
+}
 
 void Valdoran::timer1Tick() {
   int paying = 0;
-  for (int n = 1; n <= linesplayed && n <= 20; ++n)
-    if (linewinners[n] > 0) ++paying;
+  for (int n = 1; n <= state_.wager.linesplayed && n <= rules::kLines; ++n)
+    if (state_.settlement.linewinners[n] > 0) ++paying;
   if (paying == 0) {
-    timer("Timer1").stop();
+    stopWinLines();
     return;
   }
-  ++flashtick;
-  ++flashphase;
+  ++state_.winlines.flashtick;
+  ++state_.winlines.flashphase;
   for (;;) {
-    if (flashline > linesplayed || flashline < 0) {
-      flashline = 1;
-      flashtick = 1;
+    if (state_.winlines.flashline > state_.wager.linesplayed || state_.winlines.flashline < 0) {
+      state_.winlines.flashline = 1;
+      state_.winlines.flashtick = 1;
     }
-    if (linewinners[flashline] == 0) {
-      ++flashline;
-      flashtick = 1;
+    if (state_.settlement.linewinners[state_.winlines.flashline] == 0) {
+      ++state_.winlines.flashline;
+      state_.winlines.flashtick = 1;
       continue;
     }
-    if (flashtick >= 10) {
-      ++flashline;
-      flashtick = 1;
+    if (state_.winlines.flashtick >= 10) {
+      ++state_.winlines.flashline;
+      state_.winlines.flashtick = 1;
       continue;
     }
     break;
   }
-  if (flashphase > 1) flashphase = 0;
-  if (flashtick == 9) flashphase = 0;
+  if (state_.winlines.flashphase > 1) state_.winlines.flashphase = 0;
+  if (state_.winlines.flashtick == 9) state_.winlines.flashphase = 0;
 
-  const int n = linewinners[flashline];
+  const int n = state_.settlement.linewinners[state_.winlines.flashline];
   const LinePath& path = kPaths[n];
   for (int k = 0; k < 6; ++k) {
-    Control& seg = c("Lineflash", k + 1);
+    Control& seg = ui.Lineflash[k + 1];
     const Segment& s = path.segments[k];
     seg.setLine(s.x1, s.y1, s.x2, s.y2);
     seg.setLineColour(path.colour);
-    seg.setVisible(flashphase != 0);
+    seg.setVisible(state_.winlines.flashphase != 0);
   }
-  c("l", n).setVisible(flashphase != 1);
-  for (int r = 1; r <= winlength[n] && r <= 5; ++r) {
+  ui.l[n].setVisible(state_.winlines.flashphase != 1);
+  for (int r = 1; r <= state_.settlement.winlength[n] && r <= rules::kReels; ++r) {
     const int b = path.boxes[r - 1];
-    Control& box = c("flasher", b);
-    if (b == spin.wildcell[r])
+    Control& box = ui.flasher[b];
+    if (b == state_.draw.spin.wildcell[r])
       box.setVisible(true);
     else
-      box.setVisible(flashphase != 0);
+      box.setVisible(state_.winlines.flashphase != 0);
   }
   program_.platform.loop.doEvents();
   program_.platform.loop.sleep(150);
+}
+
+void Valdoran::startWinLines() {
+  state_.winlines.showing = true;
+  ui.Timer1.start();
+}
+
+void Valdoran::stopWinLines() {
+  state_.winlines.showing = false;
+  ui.Timer1.stop();
 }
 
 }  // namespace zv

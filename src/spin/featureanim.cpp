@@ -7,18 +7,18 @@
 namespace zv {
 
 void Valdoran::timer2Tick() {
-  ++castleframe;
-  ++castleticks;
-  if (castleframe > 18) castleframe = 12;
-  if (castleticks >= 100) {
-    castleticks = 0;
-    castleframe = 1;
+  ++state_.features.castleframe;
+  ++state_.features.castleticks;
+  if (state_.features.castleframe > 18) state_.features.castleframe = 12;
+  if (state_.features.castleticks >= 100) {
+    state_.features.castleticks = 0;
+    state_.features.castleframe = 1;
   }
-  for (int r = 1; r <= 5; ++r) {
-    const int cell = spin.scattercell[r];
+  for (int r = 1; r <= rules::kReels; ++r) {
+    const int cell = state_.draw.spin.scattercell[r];
     if (!rules::cellOnReel(r, cell)) continue;
-    Control& box = c("flasher", cell);
-    box.setPicture(ImageList1.image(castleframe));
+    Control& box = ui.flasher[cell];
+    box.setPicture(ImageList1.image(state_.features.castleframe));
     box.setVisible(true);
   }
 }
@@ -26,36 +26,36 @@ void Valdoran::timer2Tick() {
 void Valdoran::timer4CatchUp(int64_t ticks) {
   // After its first tick the sparkle loops over 11 frames.
   for (int64_t i = 0; i < (ticks > 11 ? 1 + (ticks - 1) % 11 : ticks); ++i) {
-    ++shieldframe;
-    if (shieldframe > 11) shieldframe = 1;
+    ++state_.features.shieldframe;
+    if (state_.features.shieldframe > 11) state_.features.shieldframe = 1;
   }
 }
 
 bool Valdoran::shieldInView() const {
-  for (int r = 1; r <= 5; ++r)
-    if (rules::cellOnReel(r, spin.wildcell[r])) return true;
+  for (int r = 1; r <= rules::kReels; ++r)
+    if (rules::cellOnReel(r, state_.draw.spin.wildcell[r])) return true;
   return false;
 }
 
 void Valdoran::restIdleAnimations() {
   // The badge is drawn only on a Shield in view.
-  if (!shieldInView()) timer("timerwild").rest();
+  if (!shieldInView()) ui.timerwild.rest();
   // The sparkle changes a box's picture, seen only while the box shows:
   // boxes show when the win lines show them.
   bool boxShown = false;
-  for (int r = 1; r <= 5; ++r)
-    if (const int cell = spin.wildcell[r]; rules::cellOnReel(r, cell))
-      boxShown = boxShown || form_->control("flasher", cell).visible();
-  if (!boxShown && !timer("Timer1").enabled()) timer("Timer4").rest();
+  for (int r = 1; r <= rules::kReels; ++r)
+    if (const int cell = state_.draw.spin.wildcell[r]; rules::cellOnReel(r, cell))
+      boxShown = boxShown || ui.flasher[cell].visible();
+  if (!boxShown && !state_.winlines.showing) ui.Timer4.rest();
 }
 
 void Valdoran::timer4Tick() {
-  ++shieldframe;
-  if (shieldframe > 11) shieldframe = 1;
-  for (int r = 1; r <= 5; ++r) {
-    const int cell = spin.wildcell[r];
+  ++state_.features.shieldframe;
+  if (state_.features.shieldframe > 11) state_.features.shieldframe = 1;
+  for (int r = 1; r <= rules::kReels; ++r) {
+    const int cell = state_.draw.spin.wildcell[r];
     if (!rules::cellOnReel(r, cell)) continue;
-    c("flasher", cell).setPicture(ImageList2.image(shieldframe));
+    ui.flasher[cell].setPicture(ImageList2.image(state_.features.shieldframe));
   }
 }
 

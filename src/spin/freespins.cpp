@@ -11,14 +11,14 @@
 namespace zv {
 
 void Valdoran::awardFreeSpins() {
-  addChecked(freespins, 16);
+  addChecked(state_.run.freespins, rules::kFreeSpinsPerAward);
   form_->setKeyPreview(false);
-  for (int k = 1; k <= 6; ++k) c("play", k).setVisible(false);
-  for (int k = 1; k <= 5; ++k) c("payline", k).setVisible(false);
-  c("cmdfastmoney").setVisible(false);
-  c("cmdfastmoney").setEnabled(false);
-  c("COINSIN").setVisible(false);
-  c("doublebutton").setVisible(false);
+  for (Control& bet : ui.play) bet.setVisible(false);
+  for (Control& lines : ui.payline) lines.setVisible(false);
+  ui.cmdfastmoney.setVisible(false);
+  ui.cmdfastmoney.setEnabled(false);
+  ui.COINSIN.setVisible(false);
+  ui.doublebutton.setVisible(false);
   program_.platform.loop.doEvents();
   playsound(Snd::sndfreespins);
   program_.platform.loop.sleep(2000);
@@ -27,71 +27,68 @@ void Valdoran::awardFreeSpins() {
 void Valdoran::drawFreeSpinMultiplier() {
   RandomSource& random = program_.platform.random;
   random.reseedFromClock();
-  const int r = static_cast<int>(std::floor(25 * random.uniform())) + 1;
-  badgeframe = static_cast<int16_t>(r);
+  const int r = static_cast<int>(std::floor(rules::kMultiplierDraws * random.uniform())) + 1;
+  state_.run.badgeframe = static_cast<int16_t>(r);
   const rules::MultiplierDraw d = rules::multiplierForDraw(r);
-  if (d.multiplier != 0) freespinmultiplier = d.multiplier;
-  badgeframe = d.badgeframe;
+  if (d.multiplier != 0) state_.run.freespinmultiplier = d.multiplier;
+  state_.run.badgeframe = d.badgeframe;
   // The multiplier counts only when a Shield takes part in a paying combination.
-  if (rules::shieldsInPayingCombinations(spin, winlength, linesplayed) < 1)
-    freespinmultiplier = 1;
+  if (rules::shieldsInPayingCombinations(state_.draw.spin, state_.settlement.winlength,
+                                         state_.wager.linesplayed) < 1)
+    state_.run.freespinmultiplier = 1;
 }
 
 void Valdoran::freeSpinBookkeeping() {
-  addChecked(freespinsplayed, 1);
-  Control& left = c("spinsleft");
+  addChecked(state_.run.freespinsplayed, 1);
+  Control& left = ui.spinsleft;
   left.setVisible(true);
-  left.setCaption("     Freespins Remaining  " + numberText(freespins - freespinsplayed));
-  addChecked(freespinwin, spinwin);
-  c("LABWIN").setCaption(numberText(freespinwin));
-  c("lblwin").setCaption(moneytext(freespinwin));
-  if (freespinsplayed == freespins) {
+  left.setCaption("     Freespins Remaining  " +
+                  numberText(state_.run.freespins - state_.run.freespinsplayed));
+  addChecked(state_.run.freespinwin, state_.settlement.spinwin);
+  ui.LABWIN.setCaption(numberText(state_.run.freespinwin));
+  ui.lblwin.setCaption(moneytext(state_.run.freespinwin));
+  if (state_.run.freespinsplayed == state_.run.freespins) {
     // The last spin keeps its stake and its win is not counted up.
     left.setCaption("Freespins Completed          ");
-    c("takewin").setEnabled(true);
-    c("takewin").setVisible(true);
+    ui.takewin.setEnabled(true);
+    ui.takewin.setVisible(true);
     return;
   }
-  timer("Timerwincounter").start();
+  ui.Timerwincounter.start();
   const int16_t bet = stake();
-  if (books().returnStake(bet)) runstakeowed = bet;
-  spin.clearTallies();
-  if (onSettled) onSettled();
+  if (books().returnStake(bet)) state_.run.runstakeowed = bet;
+  state_.draw.spin.clearTallies();
+  settled();
 }
 
 void Valdoran::takewinClick() {
-  keypresscount = 0;
-  freespinsplayed = 0;
-  freespins = 0;
-  runstakeowed = 0;
-  countedwin = 0;
-  countstep = 0;
-  c("LABWIN").setCaption(numberText(freespinwin));
-  c("lblwin").setCaption(moneytext(freespinwin));
-  books().payWin(freespinwin);
+  state_.wager.keypresscount = 0;
+  state_.run.freespinsplayed = 0;
+  state_.run.freespins = 0;
+  state_.run.runstakeowed = 0;
+  state_.counter.countedwin = 0;
+  state_.counter.countstep = 0;
+  ui.LABWIN.setCaption(numberText(state_.run.freespinwin));
+  ui.lblwin.setCaption(moneytext(state_.run.freespinwin));
+  books().payWin(state_.run.freespinwin);
   showbank();
-  takenwin = freespinwin;
-  freespinwin = 0;
-  c("spinsleft").setVisible(false);
-  for (int k = 1; k <= 6; ++k) {
-    c("play", k).setEnabled(true);
-    c("play", k).setVisible(true);
-  }
-  for (int k = 1; k <= 5; ++k) {
-    c("payline", k).setVisible(true);
-    c("payline", k).setEnabled(true);
-  }
-  c("COINSIN").setVisible(true);
-  c("cmdfastmoney").setVisible(true);
-  c("cmdfastmoney").setEnabled(true);
-  c("doublebutton").setVisible(true);
-  c("doublebutton").setEnabled(true);
-  c("takewin").setVisible(false);
+  state_.gamble.takenwin = state_.run.freespinwin;
+  state_.run.freespinwin = 0;
+  ui.spinsleft.setVisible(false);
+  setBetting(true);
+  for (Control& bet : ui.play) bet.setVisible(true);
+  for (Control& lines : ui.payline) lines.setVisible(true);
+  ui.COINSIN.setVisible(true);
+  ui.cmdfastmoney.setVisible(true);
+  ui.doublebutton.setVisible(true);
+  ui.doublebutton.setEnabled(true);
+  ui.takewin.setVisible(false);
   form_->setKeyPreview(true);
-  if (int k = betButtonFor(betperline)) focusslot = static_cast<int16_t>(k);
-  c("play", focusslot).setFocus();
-  if (onSettled) onSettled();
-  keepTake("freespins", takenwin);
+  if (int k = betButtonFor(state_.wager.betperline))
+    state_.wager.focusslot = static_cast<int16_t>(k);
+  ui.play[state_.wager.focusslot].setFocus();
+  settled();
+  keepTake("freespins", state_.gamble.takenwin);
 }
 
 }  // namespace zv

@@ -7,12 +7,13 @@
 namespace zv {
 
 void Valdoran::advanceWildFrames() {
-  badgetop = rules::badgeTopFor(freespinmultiplier, badgetop);
-  ++badgeframe;
-  if (badgeframe > badgetop) badgeframe = static_cast<int16_t>(badgetop - 3);
-  ++wildframe;
-  if (wildframe > 12) wildframe = 1;
-  if (badgeframe < 1) badgeframe = 3;
+  state_.run.badgetop = rules::badgeTopFor(state_.run.freespinmultiplier, state_.run.badgetop);
+  ++state_.run.badgeframe;
+  if (state_.run.badgeframe > state_.run.badgetop)
+    state_.run.badgeframe = static_cast<int16_t>(state_.run.badgetop - 3);
+  ++state_.run.wildframe;
+  if (state_.run.wildframe > 12) state_.run.wildframe = 1;
+  if (state_.run.badgeframe < 1) state_.run.badgeframe = 3;
 }
 
 void Valdoran::timerwildCatchUp(int64_t ticks) {
@@ -25,18 +26,18 @@ void Valdoran::timerwildCatchUp(int64_t ticks) {
 
 void Valdoran::timerwildTick() {
   advanceWildFrames();
-  for (int r = 1; r <= 5; ++r) {
-    const int cell = spin.wildcell[r];
+  for (int r = 1; r <= rules::kReels; ++r) {
+    const int cell = state_.draw.spin.wildcell[r];
     if (!rules::cellOnReel(r, cell)) continue;
-    Control& box = c("flasher", cell);
-    box.setPicture(ImageList2.image(wildframe));
-    box.setPicture(ImageList2.overlay(wildframe, badgeframe));
+    Control& box = ui.flasher[cell];
+    box.setPicture(ImageList2.image(state_.run.wildframe));
+    box.setPicture(ImageList2.overlay(state_.run.wildframe, state_.run.badgeframe));
   }
 }
 
 void Valdoran::timerrespinTick() {
   program_.platform.loop.doEvents();
-  pressBetButtonFor(betperline);
+  pressBetButtonFor(state_.wager.betperline);
   form_->setKeyPreview(false);
 }
 

@@ -9,39 +9,40 @@
 namespace zv {
 
 void Valdoran::wincounterTick() {
-  Timer& self = timer("Timerwincounter");
-  if (totals().winroll == 0) countedwin = spinwin;
-  if (freespins < 1) {
-    addChecked(countedwin, countstep);
-    countstep = rules::countStepOutside(countedwin);
-    if (countedwin < spinwin) {
-      c("LABWIN").setCaption(numberText(countedwin));
-      c("lblwin").setCaption(moneytext(countedwin));
+  Timer& self = ui.Timerwincounter;
+  if (totals().winroll == 0) state_.counter.countedwin = state_.settlement.spinwin;
+  if (state_.run.freespins < 1) {
+    addChecked(state_.counter.countedwin, state_.counter.countstep);
+    state_.counter.countstep = rules::countStepOutside(state_.counter.countedwin);
+    if (state_.counter.countedwin < state_.settlement.spinwin) {
+      ui.LABWIN.setCaption(numberText(state_.counter.countedwin));
+      ui.lblwin.setCaption(moneytext(state_.counter.countedwin));
     } else {
-      c("LABWIN").setCaption(numberText(spinwin));
-      c("lblwin").setCaption(moneytext(spinwin));
+      ui.LABWIN.setCaption(numberText(state_.settlement.spinwin));
+      ui.lblwin.setCaption(moneytext(state_.settlement.spinwin));
       showbank();
       self.stop();
-      countedwin = 0;
+      state_.counter.countedwin = 0;
     }
     return;
   }
-  addChecked(countedwin, countstep);
+  addChecked(state_.counter.countedwin, state_.counter.countstep);
   self.setInterval(20);
-  countstep = rules::countStepFreeSpins(countedwin);
-  if (countedwin < spinwin) {
-    const int64_t shown = int64_t{freespinwin} + countedwin - spinwin;
-    c("LABWIN").setCaption(numberText(shown));
-    c("lblwin").setCaption(moneytext(shown));
+  state_.counter.countstep = rules::countStepFreeSpins(state_.counter.countedwin);
+  if (state_.counter.countedwin < state_.settlement.spinwin) {
+    const int64_t shown =
+        int64_t{state_.run.freespinwin} + state_.counter.countedwin - state_.settlement.spinwin;
+    ui.LABWIN.setCaption(numberText(shown));
+    ui.lblwin.setCaption(moneytext(shown));
   } else {
-    c("LABWIN").setCaption(numberText(freespinwin));
-    c("lblwin").setCaption(moneytext(freespinwin));
+    ui.LABWIN.setCaption(numberText(state_.run.freespinwin));
+    ui.lblwin.setCaption(moneytext(state_.run.freespinwin));
     self.stop();
-    countedwin = 0;
-    countstep = 0;
-    c("takewin").setEnabled(false);
+    state_.counter.countedwin = 0;
+    state_.counter.countstep = 0;
+    ui.takewin.setEnabled(false);
     program_.platform.loop.doEvents();
-    timer("Timerrespin").start();
+    ui.Timerrespin.start();
   }
 }
 

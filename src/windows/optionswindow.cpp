@@ -321,8 +321,7 @@ void OptionsWindow::resetClick() {
     c("lblcurrentplayer").setCaption("Current Player   " + capitals(t.currentplayer));
     showStatistics(StatTexts::Opening, true);
     // The credit displays stay blank until the credits next change.
-    main_.c("PANELBANK").setCaption("");
-    main_.c("Lblcredit").setCaption("");
+    main_.blankBank();
   }
   closing();
 }
@@ -345,7 +344,7 @@ void OptionsWindow::closing() {
   program_.sounds.playsound(Snd::sndclick);
   main_.form().setEnabled(true);
   hideFlashers();
-  main_.c("doublebutton").setEnabled(false);
+  main_.disableDoubleUp();
   if (t.reelspeed == 0) program_.books.setReelspeed(1);
   program_.store.SavePlayerRecord();
   c("player1").setCaption("");
@@ -391,7 +390,7 @@ void OptionsWindow::setMainCaption() {
 }
 
 void OptionsWindow::hideFlashers() {
-  for (int n = 1; n <= 15; ++n) main_.c("flasher", n).setVisible(false);
+  main_.hideWinLines();
 }
 
 }  // namespace zv

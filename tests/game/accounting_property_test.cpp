@@ -37,7 +37,7 @@ TEST(Accounting, HundredThousandSpinsBalance) {
     g.tp.random.fallback.seed(rng());
     const int64_t lostBefore = lostToGambles;
     int settles = 0;
-    g.win->onSettled = [&] { ++settles; };
+    g.win->listenToSettlements([&] { ++settles; });
     const int target = 100000 / 3 + (session == 0 ? 100000 % 3 : 0);
     for (int i = 0; i < target; ++i) {
       const int action = static_cast<int>(rng() % 100);
@@ -63,7 +63,7 @@ TEST(Accounting, HundredThousandSpinsBalance) {
       if (action < 15) g.click("payline", 1 + static_cast<int>(rng() % 5));
       const int button = 1 + static_cast<int>(rng() % 6);
       before = Books::of(g.t());
-      const int stake = bets[button] * g.win->linesplayed;
+      const int stake = bets[button] * g.win->state().wager.linesplayed;
       settles = 0;
       g.click("play", button);
       if (stake > before.bank) {
@@ -75,11 +75,11 @@ TEST(Accounting, HundredThousandSpinsBalance) {
       }
       ++spins;
       if (settles > 2) ++redraws;
-      if (g.win->freespins > 0) {
+      if (g.win->state().run.freespins > 0) {
         ++runs;
         ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.c("takewin").visible(); }, 10'000'000));
         g.click("takewin");
-        ASSERT_EQ(g.win->freespins, 0);
+        ASSERT_EQ(g.win->state().run.freespins, 0);
       } else {
         g.tp.loop.advance(static_cast<int>(rng() % 3000));
       }
@@ -98,14 +98,15 @@ TEST(Accounting, HundredThousandSpinsBalance) {
       const int64_t betLosses = lostToGambles;
       if (g.c("doublebutton").enabled() && g.c("doublebutton").visible() && rng() % 4 == 0) {
         // The win at stake: the spin's, or a run's total just taken.
-        const int32_t win = g.win->takenwin > 0 ? g.win->takenwin : g.win->spinwin;
+        const int32_t win = g.win->state().gamble.takenwin > 0 ? g.win->state().gamble.takenwin
+                                                               : g.win->state().settlement.spinwin;
         const int32_t bankBefore = g.t().bank;
         g.click("doublebutton");
         ASSERT_EQ(g.t().bank, bankBefore - win);
-        ASSERT_EQ(g.win->atrisk, win);
+        ASSERT_EQ(g.win->state().gamble.atrisk, win);
         ++gambles;
         while (g.c("pandouble").visible()) {
-          const int32_t atRisk = g.win->atrisk;
+          const int32_t atRisk = g.win->state().gamble.atrisk;
           const int guess = static_cast<int>(rng() % 8);
           if (guess >= 6) {
             const int32_t b = g.t().bank, tot = g.t().total;
@@ -120,7 +121,7 @@ TEST(Accounting, HundredThousandSpinsBalance) {
           else
             g.click("suitbet", 1 + static_cast<int>(rng() % 4));
           if (g.c("pandouble").visible()) {
-            ASSERT_EQ(g.win->atrisk, atRisk * (guess < 4 ? 2 : 4));
+            ASSERT_EQ(g.win->state().gamble.atrisk, atRisk * (guess < 4 ? 2 : 4));
           } else {
             lostToGambles += win;  // the stake is gone; total keeps the win
             ++losses;
@@ -143,8 +144,8 @@ TEST(Accounting, HundredThousandSpinsBalance) {
     }
     // Overall: nothing created or lost between coins, stakes and wins.
     const MachineTotals& t = g.t();
-    EXPECT_EQ(int64_t{t.bank}, 5000 + int64_t{t.amountinvested} - t.wager + t.total -
-                                   (lostToGambles - lostBefore));
+    EXPECT_EQ(int64_t{t.bank},
+              5000 + int64_t{t.amountinvested} - t.wager + t.total - (lostToGambles - lostBefore));
   }
   EXPECT_GE(spins, 90000);
   EXPECT_GT(runs, 100);   // free-spin runs were played and taken

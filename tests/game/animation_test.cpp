@@ -134,7 +134,7 @@ TEST(ReelAnimation, CastleSoundsOfEveryReel) {
     }
     Game g;
     spinAndRecord(g, stops, "1");
-    ASSERT_EQ(g.win->spin.scattercount, static_cast<int16_t>(c.castles.size()));
+    ASSERT_EQ(g.win->state().draw.spin.scattercount, static_cast<int16_t>(c.castles.size()));
     std::vector<std::string> expected;
     for (int r = 1; r <= 5; ++r) {
       expected.push_back("sndreelstop");

@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "harness.h"
-#include "windows/paytablewindow.h"
 #include "windows/historywindow.h"
 #include "windows/optionswindow.h"
+#include "windows/paytablewindow.h"
 
 namespace zv::test {
 namespace {
@@ -76,7 +76,8 @@ TEST(AtRest, APressWhileALineFlashesRunsRightAfterTheTick) {
        [](Game& g) { g.click("doublebutton"); },
        [](Game& g) { return g.c("pandouble").visible(); }},
       {"PLAY 5", [](Game& g, Order& o) { watchClick(g, o, "payline", 2); },
-       [](Game& g) { g.click("payline", 2); }, [](Game& g) { return g.win->linesplayed == 5; }},
+       [](Game& g) { g.click("payline", 2); },
+       [](Game& g) { return g.win->state().wager.linesplayed == 5; }},
       {"COINS", [](Game& g, Order& o) { watchClick(g, o, "COINSIN"); },
        [](Game& g) { g.click("COINSIN"); }, [](Game& g) { return g.t().amountinvested == 1015; }},
       {"Paytable", [](Game& g, Order& o) { watchMenu(g, o, "mnuptble"); },
@@ -96,7 +97,8 @@ TEST(AtRest, APressWhileALineFlashesRunsRightAfterTheTick) {
     g.spin(1, kThreeJacks);  // line 1 pays 5 at BET 1
     ASSERT_TRUE(g.timer("Timer1").enabled()) << p.what;
     // Let the win be counted up first, so that only the line flashes.
-    ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return !g.timer("Timerwincounter").enabled(); }, 10000));
+    ASSERT_TRUE(
+        g.tp.loop.advanceUntil([&] { return !g.timer("Timerwincounter").enabled(); }, 10000));
     Order o;
     o.watchTicks(g.win->form());
     p.watch(g, o);
@@ -130,14 +132,15 @@ TEST(AtRest, TakeWinWhileTheLastFreeSpinsLineFlashesPaysTheRun) {
   for (int i = 0; i < 14; ++i) {
     g.tp.random.scriptStops(2, 3, 2, 2, 2);
     g.tp.random.script({0.99});  // the multiplier draw
-    const int before = g.win->freespinsplayed;
-    ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.win->freespinsplayed != before; }, 60000));
+    const int before = g.win->state().run.freespinsplayed;
+    ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.win->state().run.freespinsplayed != before; },
+                                       60000));
   }
   g.tp.random.scriptStops(1, 5, 5, 1, 3);
   g.tp.random.script({0.99});
   ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.c("takewin").visible(); }, 60000));
   ASSERT_TRUE(g.timer("Timer1").enabled());
-  const int32_t run = g.win->freespinwin;
+  const int32_t run = g.win->state().run.freespinwin;
   ASSERT_GT(run, 100);
   bool pressed = false;
   g.tp.loop.onDoEvents = [&] {
@@ -146,7 +149,7 @@ TEST(AtRest, TakeWinWhileTheLastFreeSpinsLineFlashesPaysTheRun) {
     g.click("takewin");
   };
   ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return pressed; }, 10000));
-  EXPECT_EQ(g.win->freespins, 0);
+  EXPECT_EQ(g.win->state().run.freespins, 0);
   EXPECT_FALSE(g.c("takewin").visible());
   EXPECT_EQ(g.t().bank, 1000 - 20 + run);
   EXPECT_EQ(g.tp.store.get("player1", "bank"), std::to_string(1000 - 20 + run));

@@ -53,11 +53,11 @@ TEST_F(Draw, ItsStartClearsWhatThePreviousSpinLeft) {
     // The spin result holds the new outcome alone.
     rules::SpinResult fresh;
     for (int r = 1; r <= 5; ++r) fresh.addStop(r, next[r - 1]);
-    EXPECT_EQ(g.win->spin.tally, fresh.tally);
-    EXPECT_EQ(g.win->spin.wildline, fresh.wildline);
-    EXPECT_EQ(g.win->spin.scattercount, 0);
-    EXPECT_EQ(g.win->spin.scattercell, fresh.scattercell);
-    EXPECT_EQ(g.win->spin.wildcell, fresh.wildcell);
+    EXPECT_EQ(g.win->state().draw.spin.tally, fresh.tally);
+    EXPECT_EQ(g.win->state().draw.spin.wildline, fresh.wildline);
+    EXPECT_EQ(g.win->state().draw.spin.scattercount, 0);
+    EXPECT_EQ(g.win->state().draw.spin.scattercell, fresh.scattercell);
+    EXPECT_EQ(g.win->state().draw.spin.wildcell, fresh.wildcell);
   };
   const int eventsBefore = g.tp.loop.doEventsCalls;
   g.tp.random.scriptStops(next[0], next[1], next[2], next[3], next[4]);
@@ -80,8 +80,8 @@ TEST_F(Draw, EachReelIsLeftToRestAtItsStop) {
   for (const Case& c : cases) {
     g.spin(1, c.stops);
     for (int r = 1; r <= 5; ++r) {
-      EXPECT_EQ(g.win->stops[r], c.stops[r - 1]) << "reel " << r;
-      EXPECT_EQ(g.win->reeltops[r], c.tops[r - 1]) << "reel " << r;
+      EXPECT_EQ(g.win->state().draw.stops[r], c.stops[r - 1]) << "reel " << r;
+      EXPECT_EQ(g.win->state().draw.reeltops[r], c.tops[r - 1]) << "reel " << r;
       EXPECT_EQ(g.c("reel" + std::to_string(r)).top(), c.tops[r - 1]) << "reel " << r;
     }
   }
@@ -92,7 +92,7 @@ TEST_F(Draw, EveryReelReseedsAndTakesOneUniformDraw) {
   const int reseeds = g.tp.random.reseeds, draws = g.tp.random.draws;
   g.tp.random.script({0.0, 0.999999, 0.5, 1.0 / 22, 21.0 / 22 - 1e-9});
   g.click("play", 1);
-  EXPECT_EQ((std::array<int16_t, 6>{0, 1, 22, 12, 2, 21}), g.win->stops);
+  EXPECT_EQ((std::array<int16_t, 6>{0, 1, 22, 12, 2, 21}), g.win->state().draw.stops);
   // At payout level Looser, outside a run, the reels make the spin's only draws.
   EXPECT_EQ(g.tp.random.reseeds - reseeds, 5);
   EXPECT_EQ(g.tp.random.draws - draws, 5);

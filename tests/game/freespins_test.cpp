@@ -34,11 +34,12 @@ struct Run : ::testing::Test {
   // The multiplier draw comes after the stops, the win sound's draw last.
   void nextFreeSpin(std::array<int, 5> stops, std::optional<double> multiplierDraw = {},
                     std::optional<double> soundDraw = {}) {
-    const int before = g.win->freespinsplayed;
+    const int before = g.win->state().run.freespinsplayed;
     g.tp.random.scriptStops(stops[0], stops[1], stops[2], stops[3], stops[4]);
     if (multiplierDraw) g.tp.random.script({*multiplierDraw});
     if (soundDraw) g.tp.random.script({*soundDraw});
-    ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.win->freespinsplayed != before; }, 60000));
+    ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.win->state().run.freespinsplayed != before; },
+                                       60000));
   }
   // A draw r = 1..25 of the multiplier table.
   static double multiplierR(int r) { return (r - 0.5) / 25; }
@@ -46,10 +47,10 @@ struct Run : ::testing::Test {
 
 TEST_F(Run, ThreeCastlesAwardARunAndTheSpinsStakeIsGivenBack) {
   g.spin(1, kThreeCastles);
-  EXPECT_EQ(g.win->freespins, 16);
-  EXPECT_EQ(g.win->freespinsplayed, 1);
-  EXPECT_EQ(g.win->spinwin, 100);
-  EXPECT_EQ(g.win->freespinwin, 100);
+  EXPECT_EQ(g.win->state().run.freespins, 16);
+  EXPECT_EQ(g.win->state().run.freespinsplayed, 1);
+  EXPECT_EQ(g.win->state().settlement.spinwin, 100);
+  EXPECT_EQ(g.win->state().run.freespinwin, 100);
   EXPECT_EQ(g.t().bank, 1000);
   EXPECT_EQ(g.t().games, 0);
   EXPECT_EQ(g.t().wager, 0);
@@ -79,7 +80,7 @@ TEST_F(Run, ThreeCastlesAwardARunAndTheSpinsStakeIsGivenBack) {
 TEST_F(Run, MenusAndFastMoneyAreRefusedFromTheSecondSpinOn) {
   g.spin(1, kThreeCastles);
   nextFreeSpin(kNothing);
-  ASSERT_EQ(g.win->freespinsplayed, 2);
+  ASSERT_EQ(g.win->state().run.freespinsplayed, 2);
   g.sounds();
   const int32_t bank = g.t().bank;
   for (const char* m : {"mnuabout", "mnuptble", "mnuplayer"}) g.win->form().findMenu(m)->onClick();
@@ -94,44 +95,45 @@ TEST_F(Run, MenusAndFastMoneyAreRefusedFromTheSecondSpinOn) {
 
 TEST_F(Run, FiveCastlesAwardSixteenToo) {
   g.spin(1, kFiveCastles);
-  EXPECT_EQ(g.win->freespins, 16);
-  EXPECT_EQ(g.win->freespinwin, 400);  // 20 x the total bet
+  EXPECT_EQ(g.win->state().run.freespins, 16);
+  EXPECT_EQ(g.win->state().run.freespinwin, 400);  // 20 x the total bet
 }
 
 TEST_F(Run, MultiplierWithAShieldInAPayingCombination) {
   g.spin(1, kThreeCastles);
   nextFreeSpin(kShieldPays, 0.0);  // r = 1
-  EXPECT_EQ(g.win->freespinmultiplier, 10);
-  EXPECT_EQ(g.win->badgeframe, 25);
-  EXPECT_EQ(g.win->spinwin, 50);
-  EXPECT_EQ(g.win->freespinwin, 150);
+  EXPECT_EQ(g.win->state().run.freespinmultiplier, 10);
+  EXPECT_EQ(g.win->state().run.badgeframe, 25);
+  EXPECT_EQ(g.win->state().settlement.spinwin, 50);
+  EXPECT_EQ(g.win->state().run.freespinwin, 150);
   // r = 3 keeps the multiplier, and the badge restarts at 3.
   nextFreeSpin(kShieldPays, 2.5 / 25);
-  EXPECT_EQ(g.win->freespinmultiplier, 10);
-  EXPECT_EQ(g.win->badgeframe, 3);
-  EXPECT_EQ(g.win->spinwin, 50);
+  EXPECT_EQ(g.win->state().run.freespinmultiplier, 10);
+  EXPECT_EQ(g.win->state().run.badgeframe, 3);
+  EXPECT_EQ(g.win->state().settlement.spinwin, 50);
   // r = 2 gives 5 for the next.
   nextFreeSpin(kShieldPays, 1.5 / 25);
-  EXPECT_EQ(g.win->freespinmultiplier, 5);
-  EXPECT_EQ(g.win->badgeframe, 21);
-  EXPECT_EQ(g.win->spinwin, 25);
+  EXPECT_EQ(g.win->state().run.freespinmultiplier, 5);
+  EXPECT_EQ(g.win->state().run.badgeframe, 21);
+  EXPECT_EQ(g.win->state().settlement.spinwin, 25);
   EXPECT_EQ(g.t().bank, 1000);  // every stake so far given back
 }
 
 TEST_F(Run, AShieldOutsideTheCombinationLeavesTheWinAlone) {
   g.spin(1, kThreeCastles);
   nextFreeSpin(kShieldOutside, 0.0);  // r = 1 would be x10
-  EXPECT_EQ(g.win->freespinmultiplier, 1);
-  EXPECT_EQ(g.win->badgeframe, 25);
-  EXPECT_EQ(g.win->spinwin, 5);
+  EXPECT_EQ(g.win->state().run.freespinmultiplier, 1);
+  EXPECT_EQ(g.win->state().run.badgeframe, 25);
+  EXPECT_EQ(g.win->state().settlement.spinwin, 5);
 }
 
 TEST_F(Run, BadgeFramesOverTheShield) {
   g.spin(1, kThreeCastles);
   nextFreeSpin(kShieldPays, 20.0 / 25);  // r = 21: x2, badge 13
-  ASSERT_EQ(g.win->badgeframe, 13);
+  ASSERT_EQ(g.win->state().run.badgeframe, 13);
   ASSERT_TRUE(g.timer("timerwild").enabled());
-  g.win->wildframe = 10;  // the sparkle wraps from frame 12 to 1 on the third tick
+  g.win->stateForTests().run.wildframe =
+      10;  // the sparkle wraps from frame 12 to 1 on the third tick
   std::vector<Picture> pictures;
   for (int i = 0; i < 5; ++i) {
     g.win->timerwildTick();
@@ -149,12 +151,12 @@ TEST_F(Run, AKeptMultiplierAfterADrawThatKeptItShowsShieldFramesFirst) {
   g.spin(1, kThreeCastles);
   nextFreeSpin(kShieldPays, multiplierR(10));  // x3
   nextFreeSpin(kShieldPays, multiplierR(3));   // kept
-  ASSERT_EQ(g.win->freespinmultiplier, 3);
-  ASSERT_EQ(g.win->badgeframe, 3);
+  ASSERT_EQ(g.win->state().run.freespinmultiplier, 3);
+  ASSERT_EQ(g.win->state().run.badgeframe, 3);
   std::vector<int> frames;
   for (int i = 0; i < 20; ++i) {
     g.win->timerwildTick();
-    frames.push_back(g.win->badgeframe);
+    frames.push_back(g.win->state().run.badgeframe);
   }
   EXPECT_EQ(frames, (std::vector<int>{4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                       14, 15, 16, 17, 18, 19, 20, 17, 18, 19}));
@@ -163,30 +165,30 @@ TEST_F(Run, AKeptMultiplierAfterADrawThatKeptItShowsShieldFramesFirst) {
 TEST_F(Run, AWholeRunPlaysItselfAndTakeWinPaysIt) {
   g.click("payline", 5);
   g.spin(6, kThreeCastles);  // 20 per line on 20 lines: stake 400
-  ASSERT_EQ(g.win->freespins, 16);
-  const int32_t firstWin = g.win->freespinwin;
+  ASSERT_EQ(g.win->state().run.freespins, 16);
+  const int32_t firstWin = g.win->state().run.freespinwin;
   EXPECT_EQ(firstWin, 2000);
   // Nothing but the clock from here on.
   ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.c("takewin").visible(); }, 600000));
-  EXPECT_EQ(g.win->freespinsplayed, 16);
+  EXPECT_EQ(g.win->state().run.freespinsplayed, 16);
   EXPECT_EQ(g.caption("spinsleft"), "Freespins Completed          ");
   EXPECT_TRUE(g.c("takewin").enabled());
   EXPECT_FALSE(g.timer("Timerwincounter").enabled());
   EXPECT_FALSE(g.timer("Timerrespin").enabled());
-  const int32_t runTotal = g.win->freespinwin;
+  const int32_t runTotal = g.win->state().run.freespinwin;
   EXPECT_EQ(g.t().bank, 1000 - 400);  // the last spin keeps its stake
   EXPECT_EQ(g.t().games, 1);
   EXPECT_EQ(g.t().wager, 400);
   EXPECT_EQ(g.t().total, runTotal);
   // Nothing more happens until TAKE WIN.
   g.tp.loop.advance(20000);
-  EXPECT_EQ(g.win->freespinsplayed, 16);
+  EXPECT_EQ(g.win->state().run.freespinsplayed, 16);
   g.click("takewin");
   EXPECT_EQ(g.t().bank, 1000 - 400 + runTotal);
-  EXPECT_EQ(g.win->takenwin, runTotal);
-  EXPECT_EQ(g.win->freespins, 0);
-  EXPECT_EQ(g.win->freespinsplayed, 0);
-  EXPECT_EQ(g.win->freespinwin, 0);
+  EXPECT_EQ(g.win->state().gamble.takenwin, runTotal);
+  EXPECT_EQ(g.win->state().run.freespins, 0);
+  EXPECT_EQ(g.win->state().run.freespinsplayed, 0);
+  EXPECT_EQ(g.win->state().run.freespinwin, 0);
   EXPECT_FALSE(g.c("spinsleft").visible());
   EXPECT_FALSE(g.c("takewin").visible());
   EXPECT_EQ(g.caption("PANELBANK"), std::to_string(600 + runTotal));
@@ -199,10 +201,10 @@ TEST_F(Run, AWholeRunPlaysItselfAndTakeWinPaysIt) {
 TEST_F(Run, ARetriggerInTheLastSpinExtendsTheRun) {
   g.spin(1, kThreeCastles);
   for (int i = 2; i <= 15; ++i) nextFreeSpin(kNothing);
-  ASSERT_EQ(g.win->freespinsplayed, 15);
+  ASSERT_EQ(g.win->state().run.freespinsplayed, 15);
   nextFreeSpin(kThreeCastles, 0.99);
-  EXPECT_EQ(g.win->freespins, 32);
-  EXPECT_EQ(g.win->freespinsplayed, 16);
+  EXPECT_EQ(g.win->state().run.freespins, 32);
+  EXPECT_EQ(g.win->state().run.freespinsplayed, 16);
   EXPECT_EQ(g.caption("spinsleft"), "     Freespins Remaining  16");
   EXPECT_FALSE(g.c("takewin").visible());
   EXPECT_EQ(g.t().bank, 1000);
@@ -212,8 +214,8 @@ TEST_F(Run, LastSpinKeepsItsStakeAndStartsNoCount) {
   g.spin(1, kThreeCastles);
   for (int i = 2; i <= 15; ++i) nextFreeSpin(kNothing);
   nextFreeSpin(kShieldPays, 0.0);
-  EXPECT_EQ(g.win->freespinsplayed, 16);
-  EXPECT_EQ(g.win->spinwin, 50);
+  EXPECT_EQ(g.win->state().run.freespinsplayed, 16);
+  EXPECT_EQ(g.win->state().settlement.spinwin, 50);
   EXPECT_EQ(g.t().bank, 980);
   EXPECT_FALSE(g.timer("Timerwincounter").enabled());
   EXPECT_TRUE(g.c("takewin").visible());
@@ -228,13 +230,13 @@ TEST_F(Run, TheMultiplierMultipliesTheScatterPayToo) {
   // Two Castles pay 20 on 20 lines at 1, line 11 pays 5 through its Shield.
   const Case cases[] = {{1, 10}, {2, 5}, {10, 3}, {21, 2}};
   g.spin(1, kThreeCastles);
-  int32_t run = g.win->freespinwin;
+  int32_t run = g.win->state().run.freespinwin;
   for (const Case& c : cases) {
     nextFreeSpin(kTwoCastlesAndShieldPays, multiplierR(c.r));
-    EXPECT_EQ(g.win->freespinmultiplier, c.multiplier) << "r " << c.r;
-    EXPECT_EQ(g.win->spinwin, (20 + 5) * c.multiplier) << "r " << c.r;
+    EXPECT_EQ(g.win->state().run.freespinmultiplier, c.multiplier) << "r " << c.r;
+    EXPECT_EQ(g.win->state().settlement.spinwin, (20 + 5) * c.multiplier) << "r " << c.r;
     run += (20 + 5) * c.multiplier;
-    EXPECT_EQ(g.win->freespinwin, run) << "r " << c.r;
+    EXPECT_EQ(g.win->state().run.freespinwin, run) << "r " << c.r;
   }
 }
 
@@ -256,7 +258,7 @@ TEST_F(Run, TheWildAnimationTimerOfEachSpin) {
     storeRecord(h.tp.store, 1, "1", "1", "1", "0", "0", "0", "1000", "0", "ann");
     ASSERT_TRUE(h.start());
     h.spin(1, c.stops);
-    ASSERT_EQ(h.win->freespins, 16);
+    ASSERT_EQ(h.win->state().run.freespins, 16);
     EXPECT_EQ(h.timer("Timer4").enabled(), c.timer4) << c.spin;
     EXPECT_EQ(h.timer("timerwild").enabled(), c.timerwild) << c.spin;
   }
@@ -271,7 +273,7 @@ TEST_F(Run, TheWildAnimationTimerOfEachSpin) {
     EXPECT_EQ(g.timer("Timer4").enabled(), c.timer4) << c.spin;
     EXPECT_EQ(g.timer("timerwild").enabled(), c.timerwild) << c.spin;
   }
-  while (g.win->freespinsplayed < 15) nextFreeSpin(kNothing);
+  while (g.win->state().run.freespinsplayed < 15) nextFreeSpin(kNothing);
   nextFreeSpin(kBlank);  // the last spin, no Shield in view
   ASSERT_TRUE(g.c("takewin").visible());
   EXPECT_FALSE(g.timer("Timer4").enabled());
@@ -313,7 +315,7 @@ TEST(TakeWin, FocusGoesToTheButtonOfTheBet) {
     g.spin(button, kThreeCastles);
     ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.c("takewin").visible(); }, 600000));
     g.click("takewin");
-    EXPECT_EQ(g.win->focusslot, button);
+    EXPECT_EQ(g.win->state().wager.focusslot, button);
     EXPECT_EQ(g.win->form().focused(), &g.c("play", button)) << "BET button " << button;
   }
 }
@@ -328,17 +330,19 @@ TEST(FreeSpinRedraw, ADiscardedOutcomeLeavesTheMultiplierAsItWas) {
   g.tp.random.scriptStops(1, 1, 1, 1, 7);
   g.tp.random.script({0.1});  // the awarding spin stands (r = 1)
   g.click("play", 1);
-  ASSERT_EQ(g.win->freespins, 16);
-  ASSERT_EQ(g.win->freespinmultiplier, 1);
+  ASSERT_EQ(g.win->state().run.freespins, 16);
+  ASSERT_EQ(g.win->state().run.freespinmultiplier, 1);
 
   // The multiplier and badge each outcome found and left: at the stake's
   // booking, and when an outcome is thrown away.
   std::vector<std::pair<int, int>> settled;
-  g.win->onSettled = [&] { settled.push_back({g.win->freespinmultiplier, g.win->badgeframe}); };
+  g.win->listenToSettlements([&] {
+    settled.push_back({g.win->state().run.freespinmultiplier, g.win->state().run.badgeframe});
+  });
   std::pair<int, int> before{-1, -1};
   auto press = g.c("play", 1).onClick;
   g.c("play", 1).onClick = [&, press] {
-    before = {g.win->freespinmultiplier, g.win->badgeframe};
+    before = {g.win->state().run.freespinmultiplier, g.win->state().run.badgeframe};
     press();
   };
   g.tp.random.scriptStops(1, 1, 4, 1, 1);  // line 11 through the Shield: 5
@@ -347,12 +351,13 @@ TEST(FreeSpinRedraw, ADiscardedOutcomeLeavesTheMultiplierAsItWas) {
   g.tp.random.scriptStops(1, 1, 4, 1, 1);
   g.tp.random.script({2.5 / 25});  // r = 3: keep the previous multiplier
   g.tp.random.script({0.75});      // 5 is not above 38: it stands whatever r is
-  ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.win->freespinsplayed == 2; }, 60000));
+  ASSERT_TRUE(
+      g.tp.loop.advanceUntil([&] { return g.win->state().run.freespinsplayed == 2; }, 60000));
 
-  EXPECT_EQ(g.win->freespinmultiplier, 1);
-  EXPECT_EQ(g.win->badgeframe, 3);
-  EXPECT_EQ(g.win->spinwin, 5);
-  EXPECT_EQ(g.win->freespinwin, 100 + 5);
+  EXPECT_EQ(g.win->state().run.freespinmultiplier, 1);
+  EXPECT_EQ(g.win->state().run.badgeframe, 3);
+  EXPECT_EQ(g.win->state().settlement.spinwin, 5);
+  EXPECT_EQ(g.win->state().run.freespinwin, 100 + 5);
   ASSERT_GE(settled.size(), 3u);
   EXPECT_EQ(settled[0], std::make_pair(10, 25));  // the discarded outcome's draw
   EXPECT_EQ(settled[1], before);                  // thrown away: as before its draw
@@ -390,16 +395,16 @@ TEST(WinCounter, Sequences) {
       if (p == Prop::Caption) shown.push_back(ctl.caption());
     };
     g.t().winroll = c.winroll;
-    g.win->freespins = c.freespins;
-    g.win->freespinwin = c.freespinwin;
-    g.win->spinwin = c.spinwin;
-    g.win->countstep = c.spinwin > 0 ? 1 : 0;
+    g.win->stateForTests().run.freespins = c.freespins;
+    g.win->stateForTests().run.freespinwin = c.freespinwin;
+    g.win->stateForTests().settlement.spinwin = c.spinwin;
+    g.win->stateForTests().counter.countstep = c.spinwin > 0 ? 1 : 0;
     g.c("takewin").setEnabled(true);
     g.timer("Timerwincounter").start();
     g.tp.loop.advance(5000);
     EXPECT_EQ(shown, c.shown) << c.spinwin;
     EXPECT_FALSE(g.timer("Timerwincounter").enabled());
-    EXPECT_EQ(g.win->countedwin, 0);
+    EXPECT_EQ(g.win->state().counter.countedwin, 0);
     EXPECT_EQ(g.timer("Timerrespin").enabled(), c.freespins > 0);
     // The end of a free spin's count leaves TAKE WIN disabled.
     EXPECT_EQ(g.c("takewin").enabled(), c.freespins == 0);
@@ -419,7 +424,7 @@ TEST_F(Run, RespinPressesTheButtonOfTheCurrentBet) {
   }
   nextFreeSpin(kNothing);
   EXPECT_EQ(pressed, std::vector<int>{5});
-  EXPECT_EQ(g.win->betperline, 10);
+  EXPECT_EQ(g.win->state().wager.betperline, 10);
   EXPECT_EQ(g.caption("LABLAST"), "200");
   EXPECT_FALSE(g.win->form().keyPreview());
 }

@@ -11,7 +11,6 @@
 namespace zv::test {
 namespace {
 
-
 enum Bet { Red, Black, Hearts, Clubs, Diamonds, Spades };
 
 // Suit 1 hearts, 2 clubs, 3 diamonds, 4 spades: the next card drawn.
@@ -41,7 +40,7 @@ void startGame(Game& g) {
 // BET 20 on 20 lines: stake 400, win 100.
 void winHundred(Game& g) {
   g.spin(6, kThreeJacks);
-  ASSERT_EQ(g.win->spinwin, 100);
+  ASSERT_EQ(g.win->state().settlement.spinwin, 100);
 }
 
 struct Gamble : ::testing::Test {
@@ -83,7 +82,7 @@ TEST_F(Gamble, DoubleUpTakesTheWinOutOfTheCreditsAndOpensThePanel) {
   EXPECT_FALSE(g.c("gamblewin").visible());
   EXPECT_FALSE(g.c("gamblelose").visible());
 
-  EXPECT_EQ(g.win->atrisk, 100);
+  EXPECT_EQ(g.win->state().gamble.atrisk, 100);
   EXPECT_EQ(g.caption("LABWIN"), "100");
   EXPECT_EQ(g.caption("lblwin"), "$ 1");
   EXPECT_EQ(g.caption("risklab"), "At Risk  100");
@@ -109,12 +108,12 @@ TEST_F(Gamble, TwoRightColoursThenTakeWin) {
   g.click("doublebutton");
   g.sounds();
   winColour(1);
-  EXPECT_EQ(g.win->atrisk, 200);
+  EXPECT_EQ(g.win->state().gamble.atrisk, 200);
   EXPECT_EQ(g.c("piccardholder").picture(), g.win->imagelistcards.image(1));
   winColour(2);
   EXPECT_EQ(g.sounds(),
             (std::vector<std::string>{"sndclick", "sndwingood", "sndclick", "sndwinfair"}));
-  EXPECT_EQ(g.win->atrisk, 400);
+  EXPECT_EQ(g.win->state().gamble.atrisk, 400);
   EXPECT_EQ(g.c("piccardholder").picture(), g.win->imagelistcards.image(2));
   EXPECT_EQ(g.caption("risklab"), "At Risk  400");
   EXPECT_EQ(g.caption("lblblackred"), "Black/Red Win = 800");
@@ -167,7 +166,7 @@ TEST(GambleBets, EveryGuessAgainstEveryCard) {
     const bool won = c.atrisk > 100;
     const std::string where = "bet " + std::to_string(c.bet) + " suit " + std::to_string(c.suit);
     EXPECT_EQ(h.sounds(), (std::vector<std::string>{"sndclick", c.sound})) << where;
-    EXPECT_EQ(h.win->atrisk, c.atrisk) << where;
+    EXPECT_EQ(h.win->state().gamble.atrisk, c.atrisk) << where;
     EXPECT_EQ(h.c("pandouble").visible(), won) << where;
     EXPECT_EQ(h.c("gamblewin").visible(), won) << where;
     EXPECT_EQ(h.t().bank, 600) << where;
@@ -180,7 +179,7 @@ TEST_F(Gamble, ALostBetAfterWinsTakesEverythingAndCloses) {
   g.click("doublebutton");
   winColour(3);
   winColour(4);
-  ASSERT_EQ(g.win->atrisk, 400);
+  ASSERT_EQ(g.win->state().gamble.atrisk, 400);
   g.sounds();
 
   struct AtPause {
@@ -240,16 +239,16 @@ TEST_F(Gamble, TakeWinRightAfterDoubleUpChangesNothing) {
 
 TEST_F(Gamble, AZeroStakeStaysZero) {
   // A run whose Take Win hands over nothing, after a last spin that won nothing.
-  g.win->spinwin = 0;
-  g.win->takenwin = 0;
+  g.win->stateForTests().settlement.spinwin = 0;
+  g.win->stateForTests().gamble.takenwin = 0;
   g.win->doubleupClick();
   EXPECT_EQ(g.caption("risklab"), "At Risk  0");
   EXPECT_EQ(g.caption("lblsuit"), "Suit Win = 0");
   bet(Hearts, 1);
-  EXPECT_EQ(g.win->atrisk, 0);
+  EXPECT_EQ(g.win->state().gamble.atrisk, 0);
   EXPECT_EQ(g.caption("lblblackred"), "Black/Red Win = 0");
   winColour(2);
-  EXPECT_EQ(g.win->atrisk, 0);
+  EXPECT_EQ(g.win->state().gamble.atrisk, 0);
   g.click("cancelbet");
   EXPECT_EQ(g.t().bank, 1000);
   EXPECT_EQ(g.t().total, 0);
@@ -259,14 +258,15 @@ TEST_F(Gamble, AFreeSpinTotalIsStakedOnceThenTheNextSpinsWin) {
   g.spin(1, kThreeCastles);
   ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.c("takewin").visible(); }, 600000));
   g.click("takewin");
-  const int32_t runTotal = g.win->takenwin;
-  ASSERT_GT(runTotal, g.win->spinwin);  // the awarding spin's scatter pay is in it
+  const int32_t runTotal = g.win->state().gamble.takenwin;
+  ASSERT_GT(runTotal,
+            g.win->state().settlement.spinwin);  // the awarding spin's scatter pay is in it
   const int32_t bank = g.t().bank, total = g.t().total;
   ASSERT_TRUE(g.c("doublebutton").enabled());
 
   g.click("doublebutton");
-  EXPECT_EQ(g.win->atrisk, runTotal);
-  EXPECT_EQ(g.win->takenwin, 0);
+  EXPECT_EQ(g.win->state().gamble.atrisk, runTotal);
+  EXPECT_EQ(g.win->state().gamble.takenwin, 0);
   EXPECT_EQ(g.t().bank, bank - runTotal);
   EXPECT_EQ(g.caption("LABWIN"), std::to_string(runTotal));
   // The run's wins are in total already: taking the stake back adds nothing.
@@ -278,7 +278,7 @@ TEST_F(Gamble, AFreeSpinTotalIsStakedOnceThenTheNextSpinsWin) {
   // it adds only the gain to total.
   winHundred();
   g.click("doublebutton");
-  EXPECT_EQ(g.win->atrisk, 100);
+  EXPECT_EQ(g.win->state().gamble.atrisk, 100);
   winColour(1);
   g.click("cancelbet");
   EXPECT_EQ(g.t().total, total + 100 + 100);
@@ -332,22 +332,22 @@ TEST_F(Gamble, TheHistoryStripTurnsAsARingAcrossGambles) {
   for (int k = 1; k <= 5; ++k) EXPECT_TRUE(g.c("historypic", k).visible());
 
   winColour(cards[5]);  // the sixth: newest on the right, the first one gone
-  EXPECT_EQ(g.win->historycount, 6);
+  EXPECT_EQ(g.win->state().gamble.historycount, 6);
   EXPECT_EQ(order(), (std::vector<int>{2, 3, 4, 5, 1}));
   EXPECT_EQ(shown(), icons({2, 3, 4, 2, 3}));
   EXPECT_EQ(places(), strip);
 
   for (int i = 6; i < 10; ++i) winColour(cards[i]);
-  EXPECT_EQ(g.win->historycount, 10);
+  EXPECT_EQ(g.win->state().gamble.historycount, 10);
   EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(shown(), icons({3, 1, 4, 4, 1}));
 
   winColour(cards[10]);  // the eleventh behaves like the sixth
-  EXPECT_EQ(g.win->historycount, 6);
+  EXPECT_EQ(g.win->state().gamble.historycount, 6);
   EXPECT_EQ(order(), (std::vector<int>{2, 3, 4, 5, 1}));
   EXPECT_EQ(shown(), icons({1, 4, 4, 1, 2}));
   EXPECT_EQ(places(), strip);
-  EXPECT_EQ(g.win->atrisk, 100 << 7);
+  EXPECT_EQ(g.win->state().gamble.atrisk, 100 << 7);
 }
 
 TEST_F(Gamble, TheBannerSlidesDownTheWholePanelWithoutAPause) {
@@ -392,14 +392,14 @@ TEST_F(Gamble, ClicksThatArriveWhileABetResolvesAreDropped) {
   g.sounds();
   bet(Red, 1);
   EXPECT_EQ(g.tp.random.draws, draws + 1);
-  EXPECT_EQ(g.win->historycount, 1);
-  EXPECT_EQ(g.win->atrisk, 200);
+  EXPECT_EQ(g.win->state().gamble.historycount, 1);
+  EXPECT_EQ(g.win->state().gamble.atrisk, 200);
   EXPECT_TRUE(g.c("pandouble").visible());
   EXPECT_EQ(g.t().bank, 600);
   EXPECT_EQ(g.sounds(), (std::vector<std::string>{"sndclick", "sndwingood"}));
   // Once it is resolved the panel takes clicks again.
   bet(Black, 4);
-  EXPECT_EQ(g.win->atrisk, 400);
+  EXPECT_EQ(g.win->state().gamble.atrisk, 400);
 }
 
 TEST_F(Gamble, ClosingWhileThePanelIsOpenTakesTheWin) {

@@ -52,10 +52,11 @@ struct HistoryFile : ::testing::Test {
     ASSERT_TRUE(g.start());
   }
   void nextFreeSpin(std::array<int, 5> stops, std::optional<double> multiplierDraw = {}) {
-    const int before = g.win->freespinsplayed;
+    const int before = g.win->state().run.freespinsplayed;
     g.tp.random.scriptStops(stops[0], stops[1], stops[2], stops[3], stops[4]);
     if (multiplierDraw) g.tp.random.script({*multiplierDraw});
-    ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.win->freespinsplayed != before; }, 60000));
+    ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.win->state().run.freespinsplayed != before; },
+                                       60000));
   }
   void nextCard(int suit) { g.tp.random.script({(suit - 0.5) / 4}); }
 };

@@ -41,10 +41,10 @@ TEST(Resting, TheWildBadgeDoesNotTickAfterStartUpYetCountsOnAsIfItHad) {
   EXPECT_TRUE(g.timer("timerwild").enabled());  // running as far as the game knows
   // The first spin stops it: its frames stand where 200 ticks left them.
   for (Game* x : {&g, &ticked}) x->spin(1, {2, 3, 3, 3, 3});
-  EXPECT_EQ(g.win->wildframe, ticked.win->wildframe);
-  EXPECT_EQ(g.win->badgeframe, ticked.win->badgeframe);
-  EXPECT_EQ(g.win->badgetop, ticked.win->badgetop);
-  EXPECT_NE(g.win->wildframe, 0);
+  EXPECT_EQ(g.win->state().run.wildframe, ticked.win->state().run.wildframe);
+  EXPECT_EQ(g.win->state().run.badgeframe, ticked.win->state().run.badgeframe);
+  EXPECT_EQ(g.win->state().run.badgetop, ticked.win->state().run.badgetop);
+  EXPECT_NE(g.win->state().run.wildframe, 0);
 }
 
 // The Shield's sparkle outside runs changes the picture of a box that shows
@@ -77,7 +77,8 @@ TEST(Resting, TheShieldSparklesOnlyWhileItsBoxCanShow) {
     for (Game* x : {&g, &ticked}) x->tp.loop.advance(3'000);
     EXPECT_EQ(*n > 0, c.ticks) << c.stops[0];
     for (Game* x : {&g, &ticked}) x->spin(1, {2, 3, 3, 3, 3});
-    EXPECT_EQ(g.win->shieldframe, ticked.win->shieldframe) << c.stops[0];
+    EXPECT_EQ(g.win->state().features.shieldframe, ticked.win->state().features.shieldframe)
+        << c.stops[0];
   }
 }
 

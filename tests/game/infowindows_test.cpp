@@ -174,7 +174,12 @@ TEST_F(Info, LinkFailureIsReportedWithTheDefaultPointer) {
 }
 
 TEST_F(Info, MenusDoNothingOnceAFreeSpinRunHasPlayedTwoSpins) {
-  g.win->freespinsplayed = 2;
+  g.t().bank = 1000;
+  g.t().machinepay = 1;  // no win is drawn again
+  g.spin(6, kThreeCastles);
+  ASSERT_TRUE(
+      g.tp.loop.advanceUntil([&] { return g.win->state().run.freespinsplayed >= 2; }, 600000));
+  g.sounds();
   g.c("SSPanel1").setVisible(true);
   for (const char* m : {"mnuabout", "mnuptble", "mnuplayer"}) menu(m);
   EXPECT_EQ(g.win->aboutWindow(), nullptr);
@@ -188,7 +193,10 @@ TEST_F(Info, MenusDoNothingOnceAFreeSpinRunHasPlayedTwoSpins) {
 }
 
 TEST_F(Info, PaytableAndAboutStillOpenWhileTheGambleShows) {
-  g.c("pandouble").setVisible(true);
+  g.t().bank = 1000;
+  g.spin(6, kThreeJacks);
+  g.click("doublebutton");
+  ASSERT_TRUE(g.c("pandouble").visible());
   menu("mnuptble");
   ASSERT_NE(g.win->paytableWindow(), nullptr);
   pays().c("btnunloadpays").userClick();

@@ -47,8 +47,8 @@ TEST(KeyHandler, BetBalanceAndKeyDecideWhatHappens) {
     storeRecord(g.tp.store, 1, "1", "1", "1", "0", "0", "0", std::to_string(c.bank), "0", "ann");
     ASSERT_TRUE(g.start());
     g.sounds();
-    g.win->betperline = c.betperline;  // as the last BET click left it
-    g.win->keypresscount = c.guard;
+    g.win->stateForTests().wager.betperline = c.betperline;  // as the last BET click left it
+    g.win->stateForTests().wager.keypresscount = c.guard;
     std::vector<int> pressed;
     for (int k = 1; k <= 6; ++k) {
       auto click = g.c("play", k).onClick;
@@ -63,12 +63,12 @@ TEST(KeyHandler, BetBalanceAndKeyDecideWhatHappens) {
     std::vector<std::string> heard = g.sounds();
     if (c.pressed) heard.resize(std::min(heard.size(), c.sounds.size()));  // the spin's start
     EXPECT_EQ(heard, c.sounds) << c.what;
-    EXPECT_EQ(g.win->keypresscount, c.guardAfter) << c.what;
+    EXPECT_EQ(g.win->state().wager.keypresscount, c.guardAfter) << c.what;
     EXPECT_EQ(delivered, c.delivered) << c.what;
     EXPECT_EQ(g.c("SSPanel1").visible(), c.sounds == refused) << c.what;
     // A press plays a whole spin at the bet per line it had.
     EXPECT_EQ(g.t().games, c.pressed ? 1 : 0) << c.what;
-    EXPECT_EQ(g.win->betperline, c.betperline) << c.what;
+    EXPECT_EQ(g.win->state().wager.betperline, c.betperline) << c.what;
     if (c.pressed) {
       EXPECT_EQ(g.t().bank, c.bank - 20 * c.betperline) << c.what;
     }
@@ -85,7 +85,7 @@ TEST(KeyHandler, AfterABetClickTheSpaceBarRepeatsIt) {
   Game::type(g.win->form(), " ");
   EXPECT_EQ(g.t().games, 2);
   EXPECT_EQ(g.t().bank, 800);
-  EXPECT_EQ(g.win->keypresscount, 0);
+  EXPECT_EQ(g.win->state().wager.keypresscount, 0);
 }
 
 TEST(Ending, ExitAndCloseSaveTheRecordRestoreTheDisplayAndEnd) {
@@ -111,7 +111,7 @@ TEST(Ending, ExitAndCloseSaveTheRecordRestoreTheDisplayAndEnd) {
     ASSERT_TRUE(g.start());
     if (c.duringRun) {
       g.spin(1, kThreeCastles);
-      ASSERT_EQ(g.win->freespinsplayed, 1);
+      ASSERT_EQ(g.win->state().run.freespinsplayed, 1);
       // What the game saved on coming to rest holds the run as one game at
       // its stake, with its total so far.
       ASSERT_EQ(g.tp.store.get("player1", "bank"), "1080");

@@ -22,17 +22,16 @@
 #include <sstream>
 
 #include "harness.h"
-#include "windows/aboutwindow.h"
-#include "windows/paytablewindow.h"
 #include "platform/textnum.h"
+#include "windows/aboutwindow.h"
 #include "windows/historywindow.h"
 #include "windows/optionswindow.h"
+#include "windows/paytablewindow.h"
 
 namespace zv::test {
 namespace {
 
-constexpr const char* kResetQuestion =
-    "Are you sure you want to Delete Current Player's Details ?";
+constexpr const char* kResetQuestion = "Are you sure you want to Delete Current Player's Details ?";
 
 struct Figures {
   long actions = 0, injected = 0, midSpin = 0, midBet = 0, spins = 0, ends = 0;
@@ -49,16 +48,16 @@ class Monkey {
     for (int s = 1; s <= 6; ++s) {
       const std::string sec = "player" + std::to_string(s);
       const int bank = static_cast<int>(rng_() % 3000);
-      for (auto [k, v] : {std::pair<const char*, std::string>{"machinepay", std::to_string(
-                                                                  1 << (rng_() % 3))},
-                          {"winroll", std::to_string(rng_() % 2)},
-                          {"reelspeed", "1"},
-                          {"amountinvested", std::to_string(bank)},
-                          {"wager", "0"},
-                          {"total", "0"},
-                          {"bank", std::to_string(bank)},
-                          {"games", "0"},
-                          {"currentplayer", "p" + std::to_string(s)}})
+      for (auto [k, v] :
+           {std::pair<const char*, std::string>{"machinepay", std::to_string(1 << (rng_() % 3))},
+            {"winroll", std::to_string(rng_() % 2)},
+            {"reelspeed", "1"},
+            {"amountinvested", std::to_string(bank)},
+            {"wager", "0"},
+            {"total", "0"},
+            {"bank", std::to_string(bank)},
+            {"games", "0"},
+            {"currentplayer", "p" + std::to_string(s)}})
         disk[{"sad", sec, k}] = v;
     }
     boot(disk);
@@ -112,7 +111,7 @@ class Monkey {
       maybeInject();
       --dialogs_;
     };
-    g_->win->onSettled = [] {};
+    g_->win->listenToSettlements([] {});
     slot_ = g_->t().playerslot;
     expectSlot(slot_);
   }
@@ -166,10 +165,10 @@ class Monkey {
         std::vector<std::string>& s;
         ~Pop() { s.pop_back(); }
       } pop{stack_};
-      const bool bet =
-          name == "betred" || name == "betblack" || name.rfind("suitbet", 0) == 0;
-      if (bet && stack_.size() == 1) bet_ = {true, g_->win->c("pandouble").visible(),
-                                             g_->win->spinwin, g_->t().playerslot};
+      const bool bet = name == "betred" || name == "betblack" || name.rfind("suitbet", 0) == 0;
+      if (bet && stack_.size() == 1)
+        bet_ = {true, g_->win->form().control("pandouble").visible(),
+                g_->win->state().settlement.spinwin, g_->t().playerslot};
       inner();
       if (bet_.active && stack_.size() == 1) settleBet();
       if (name == "Btndeletedetails") afterReset();
@@ -190,7 +189,8 @@ class Monkey {
   // A gamble lost takes the win it staked.
   void settleBet() {
     Valdoran& v = *g_->win;
-    if (bet_.panel && !v.c("pandouble").visible() && v.c("risklab").caption() == "No Win  ")
+    if (bet_.panel && !v.form().control("pandouble").visible() &&
+        v.form().control("risklab").caption() == "No Win  ")
       expected_[bet_.slot] -= bet_.spinwin;
     bet_ = {};
   }
@@ -220,10 +220,8 @@ class Monkey {
     if (spin) ++figures.spins;
     if (!stack_.empty()) {
       const std::string& outer = stack_.back();
-      const bool startsSpins =
-          outer == "key" || outer == "mnuexit" || outer == "valdoran.close";
-      if (!(spin && startsSpins) && !fromCodeToo)
-        fail("handler " + name + " ran inside " + outer);
+      const bool startsSpins = outer == "key" || outer == "mnuexit" || outer == "valdoran.close";
+      if (!(spin && startsSpins) && !fromCodeToo) fail("handler " + name + " ran inside " + outer);
     }
     stack_.push_back(name);
   }
@@ -276,9 +274,7 @@ class Monkey {
 
   // The player acts at rest: no handler runs, no message box is up, the
   // program is not ending; at most animation ticks run.
-  bool atRest() const {
-    return stack_.empty() && dialogs_ == 0 && !g_->tp.loop.gate().hurrying();
-  }
+  bool atRest() const { return stack_.empty() && dialogs_ == 0 && !g_->tp.loop.gate().hurrying(); }
 
   void expect(const std::string& handler, std::function<bool()> usable) {
     if (!atRest() || !usable()) return;
@@ -391,9 +387,15 @@ class Monkey {
     if (roll < 68) {
       // The ways a game ends: exit, the close box, the system.
       switch (below(3)) {
-        case 0: v.form().userMenu("mnuexit"); break;
-        case 1: v.form().userClose(); break;
-        default: v.systemShutdown(); break;
+        case 0:
+          v.form().userMenu("mnuexit");
+          break;
+        case 1:
+          v.form().userClose();
+          break;
+        default:
+          v.systemShutdown();
+          break;
       }
       return;
     }
@@ -411,7 +413,8 @@ class Monkey {
 
   void beforeStep() {
     Valdoran& v = *g_->win;
-    before_ = {v.c("pandouble").visible(), v.spinwin, g_->t().playerslot, g_->tp.store.values};
+    before_ = {v.form().control("pandouble").visible(), v.state().settlement.spinwin,
+               g_->t().playerslot, g_->tp.store.values};
     slotsPlayed_ = {slot_};
     bet_ = {};
     g_->tp.dialogs.shown.clear();
@@ -453,9 +456,8 @@ class Monkey {
                             {"games", s.games},
                             {"amountinvested", s.amountinvested}})
         if (g_->tp.store.get(sec, k) != numberText(val))
-          return fail(std::string("saved ") + k + " " +
-                      g_->tp.store.get(sec, k).value_or("?") + " is not the settled " +
-                      numberText(val));
+          return fail(std::string("saved ") + k + " " + g_->tp.store.get(sec, k).value_or("?") +
+                      " is not the settled " + numberText(val));
     }
     // A disabled main window is held by a secondary window.
     if (!v.form().enabled() && !secondary()) return fail("the main window is stuck disabled");
@@ -471,7 +473,9 @@ class Monkey {
     for (auto& [slot, expected] : expected_) {
       const std::string sec = "player" + slot;
       MachineTotals t;
-      auto num = [&](const char* k) { return textTo<int32_t>(st.get(sec, k).value_or("0")).value_or(0); };
+      auto num = [&](const char* k) {
+        return textTo<int32_t>(st.get(sec, k).value_or("0")).value_or(0);
+      };
       t.bank = num("bank");
       t.amountinvested = num("amountinvested");
       t.wager = num("wager");
@@ -491,15 +495,16 @@ class Monkey {
       if (Form* f = secondary()) f->userClose();
       Valdoran& v = *g_->win;
       if (!v.form().enabled()) return fail("a secondary window would not close");
-      if (v.c("pandouble").visible()) {
+      if (v.form().control("pandouble").visible()) {
         g_->click("cancelbet");
-        if (v.c("pandouble").visible()) return fail("the gamble panel is stuck");
+        if (v.form().control("pandouble").visible()) return fail("the gamble panel is stuck");
       }
-      if (v.freespins > 0) {
-        if (!g_->tp.loop.advanceUntil([&] { return v.c("takewin").visible(); }, 3'600'000))
+      if (v.state().run.freespins > 0) {
+        if (!g_->tp.loop.advanceUntil([&] { return v.form().control("takewin").visible(); },
+                                      3'600'000))
           return fail("a free-spin run is stuck");
         g_->click("takewin");
-        if (v.freespins != 0) return fail("TAKE WIN did not end the run");
+        if (v.state().run.freespins != 0) return fail("TAKE WIN did not end the run");
       }
       check();
     } catch (const ProgramEnded&) {
@@ -531,8 +536,8 @@ class Monkey {
     std::string slot;
   } bet_;
   std::set<std::string> slotsPlayed_;  // in this action
-  int ticks_ = 0;    // animation ticks running
-  int dialogs_ = 0;  // message boxes up
+  int ticks_ = 0;                      // animation ticks running
+  int dialogs_ = 0;                    // message boxes up
 };
 
 // How long the monkey plays: six seeds of 25,000 actions in the suite; the
@@ -562,11 +567,12 @@ TEST(Monkey, RandomPlayAtEveryMomentKeepsTheBooks) {
     all.inTick += m.figures.inTick;
     all.waitedAndRan += m.figures.waitedAndRan;
   }
-  std::printf("monkey: %ld actions, %ld injected at event points (%ld in a spin, %ld in a bet), "
-              "%ld spin handlers, %ld ends; %ld presses at rest, %ld of them inside a tick, "
-              "%ld waited for the tick and ran\n",
-              all.actions, all.injected, all.midSpin, all.midBet, all.spins, all.ends,
-              all.atRest, all.inTick, all.waitedAndRan);
+  std::printf(
+      "monkey: %ld actions, %ld injected at event points (%ld in a spin, %ld in a bet), "
+      "%ld spin handlers, %ld ends; %ld presses at rest, %ld of them inside a tick, "
+      "%ld waited for the tick and ran\n",
+      all.actions, all.injected, all.midSpin, all.midBet, all.spins, all.ends, all.atRest,
+      all.inTick, all.waitedAndRan);
   // The monkey reached the moments it is for.
   EXPECT_GT(all.midSpin, 1000);
   EXPECT_GT(all.midBet, 10);

@@ -379,28 +379,35 @@ TEST_F(Options, ScreenSizesChangeTheDisplayAndClose) {
 }
 
 TEST_F(Options, MenuRefusesDuringFreeSpinsAndTheGamble) {
-  g.win->freespinsplayed = 2;
-  g.sounds();
-  g.win->form().findMenu("mnuplayer")->onClick();
-  EXPECT_EQ(g.win->optionsWindow(), nullptr);
-  EXPECT_TRUE(g.sounds().empty());
-  EXPECT_TRUE(g.win->form().enabled());
-
-  // The first spin of a run still lets the window open.
-  g.win->freespinsplayed = 1;
+  // The menu does nothing, makes no sound and leaves DOUBLE UP as it is.
+  const auto refused = [&](const char* when) {
+    OptionsWindow* before = g.win->optionsWindow();
+    const bool doubleUp = g.c("doublebutton").enabled();
+    g.sounds();
+    g.win->form().findMenu("mnuplayer")->onClick();
+    EXPECT_EQ(g.win->optionsWindow(), before) << when;
+    EXPECT_TRUE(g.sounds().empty()) << when;
+    EXPECT_EQ(g.c("doublebutton").enabled(), doubleUp) << when;
+    EXPECT_TRUE(g.win->form().enabled()) << when;
+  };
+  // A free-spin run, from its award to TAKE WIN: choosing another slot
+  // would pay the run into that slot.
+  g.spin(6, kThreeCastles);  // 20 per line on 20 lines: 400 of the 500
+  ASSERT_EQ(g.win->state().run.freespins, 16);
+  refused("as the run is awarded");
+  ASSERT_TRUE(
+      g.tp.loop.advanceUntil([&] { return g.win->state().run.freespinsplayed >= 2; }, 600000));
+  refused("while the run plays");
+  ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.c("takewin").visible(); }, 600000));
+  refused("before TAKE WIN");
+  g.click("takewin");
+  // The run's total on the gamble panel.
+  g.click("doublebutton");
+  ASSERT_TRUE(g.c("pandouble").visible());
+  refused("while a win is on the gamble panel");
+  // Taken, the menu opens the window again.
+  g.click("cancelbet");
   open();
-  w().form().userClose();
-
-  g.win->freespinsplayed = 0;
-  g.c("pandouble").setVisible(true);
-  g.c("doublebutton").setEnabled(true);
-  OptionsWindow* before = g.win->optionsWindow();
-  g.sounds();
-  g.win->form().findMenu("mnuplayer")->onClick();
-  EXPECT_EQ(g.win->optionsWindow(), before);
-  EXPECT_TRUE(g.sounds().empty());
-  EXPECT_TRUE(g.c("doublebutton").enabled());
-  EXPECT_TRUE(g.win->form().enabled());
 }
 
 TEST_F(Options, ReopeningGivesAFreshWindow) {

@@ -29,9 +29,8 @@ TEST_F(Store, SaveWritesNineKeysInOrderToTheSlotSection) {
   EXPECT_EQ(store.writes,
             (std::vector<std::string>{"player3/machinepay=2", "player3/winroll=1",
                                       "player3/reelspeed=8", "player3/amountinvested=5000",
-                                      "player3/wager=400", "player3/total=380",
-                                      "player3/bank=-150", "player3/games=20",
-                                      "player3/currentplayer=Ann Bo"}));
+                                      "player3/wager=400", "player3/total=380", "player3/bank=-150",
+                                      "player3/games=20", "player3/currentplayer=Ann Bo"}));
   EXPECT_GE(store.flushes, 1);
   Books back;
   PlayerStore(store, back).LoadPlayerRecordSelection(3);

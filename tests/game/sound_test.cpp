@@ -4,8 +4,8 @@
 // output and remembered in settings.ini, which keeps what it does not own.
 #include <gtest/gtest.h>
 
-#include "records/preferences.h"
 #include "harness.h"
+#include "records/preferences.h"
 
 namespace zv::test {
 namespace {

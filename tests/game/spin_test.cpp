@@ -13,8 +13,7 @@ namespace {
 // Stops that pay nothing on line 1.
 constexpr std::array<int, 5> kLoseLineOne = {2, 2, 2, 2, 2};
 
-Game& started(Game& g, const char* bank, const char* machinepay = "1",
-              const char* winroll = "1") {
+Game& started(Game& g, const char* bank, const char* machinepay = "1", const char* winroll = "1") {
   storeRecord(g.tp.store, 1, machinepay, winroll, "1", "0", "0", "0", bank, "0", "ann");
   EXPECT_TRUE(g.start());
   g.sounds();
@@ -28,7 +27,7 @@ TEST(Bet, TooLittleCreditIsRefused) {
   EXPECT_EQ(g.sounds(), (std::vector<std::string>{"sndclick", "sndnocredit"}));
   EXPECT_TRUE(g.c("SSPanel1").visible());
   EXPECT_EQ(g.c("SSPanel1").caption(), "Not enough credit !");
-  EXPECT_EQ(g.win->betperline, 1);
+  EXPECT_EQ(g.win->state().wager.betperline, 1);
   EXPECT_EQ(g.tp.random.draws, 0);
   EXPECT_EQ(g.t().games, 0);
   g.click("COINSIN");
@@ -45,7 +44,7 @@ TEST(Bet, StakeEqualToTheBalanceSpins) {
     int32_t bank;
     bool spins;
   };
-  const Case cases[] = {{5, 1, 20, true},  {5, 1, 19, false}, {5, 6, 400, true},
+  const Case cases[] = {{5, 1, 20, true},   {5, 1, 19, false}, {5, 6, 400, true},
                         {5, 6, 399, false}, {1, 6, 20, true},  {1, 6, 19, false}};
   for (const Case& c : cases) {
     Game g;
@@ -71,16 +70,17 @@ TEST(Bet, APaidSpinFromPressToPayout) {
   g.spin(1, kThreeJacks);
   // The stake shows at once, before the reels move; the win comes later.
   EXPECT_EQ(bankDuringAnimation, "980");
-  EXPECT_EQ(g.win->spinwin, 5);
-  EXPECT_EQ(g.win->winlength[1], 3);
-  EXPECT_EQ(g.win->linewinners[1], 1);
+  EXPECT_EQ(g.win->state().settlement.spinwin, 5);
+  EXPECT_EQ(g.win->state().settlement.winlength[1], 3);
+  EXPECT_EQ(g.win->state().settlement.linewinners[1], 1);
   EXPECT_EQ(g.t().bank, 985);
   EXPECT_EQ(g.t().wager, 20);
   EXPECT_EQ(g.t().total, 5);
   EXPECT_EQ(g.t().games, 1);
   EXPECT_EQ(g.caption("LABLAST"), "20");
   EXPECT_EQ(g.caption("lbllast"), "$ 0.2");
-  for (int r = 1; r <= 5; ++r) EXPECT_EQ(g.c("reel" + std::to_string(r)).top(), -1500 * kThreeJacks[r - 1]);
+  for (int r = 1; r <= 5; ++r)
+    EXPECT_EQ(g.c("reel" + std::to_string(r)).top(), -1500 * kThreeJacks[r - 1]);
   const auto sounds = g.sounds();
   EXPECT_EQ(sounds.front(), "sndclick");
   EXPECT_EQ(sounds.back(), "sndwintiny");
@@ -109,7 +109,7 @@ TEST(Bet, ALosingSpinShowsNoWin) {
   EXPECT_FALSE(g.timer("Timerwincounter").enabled());
   EXPECT_EQ(g.t().bank, 98);
   EXPECT_EQ(g.caption("PANELBANK"), "98");
-  EXPECT_EQ(g.win->countstep, 0);
+  EXPECT_EQ(g.win->state().counter.countstep, 0);
 }
 
 TEST(Bet, APressDuringTheWinCountEndsTheCountUnfinished) {
@@ -120,15 +120,15 @@ TEST(Bet, APressDuringTheWinCountEndsTheCountUnfinished) {
     if (p == Prop::Caption) labWinSeen.push_back(c.caption());
   };
   g.spin(6, kThreeJacks);  // 20 per line: stake 400, win 100
-  ASSERT_EQ(g.win->spinwin, 100);
+  ASSERT_EQ(g.win->state().settlement.spinwin, 100);
   g.tp.loop.advance(20);
   ASSERT_TRUE(g.timer("Timerwincounter").enabled());
-  ASSERT_GT(g.win->countedwin, 0);
-  ASSERT_LT(g.win->countedwin, 100);
+  ASSERT_GT(g.win->state().counter.countedwin, 0);
+  ASSERT_LT(g.win->state().counter.countedwin, 100);
   EXPECT_EQ(g.caption("PANELBANK"), "600");  // the win is not shown yet
   g.spin(1, kLoseLineOne);                   // stake 20
   EXPECT_FALSE(g.timer("Timerwincounter").enabled());
-  EXPECT_EQ(g.win->countedwin, 0);
+  EXPECT_EQ(g.win->state().counter.countedwin, 0);
   EXPECT_EQ(g.caption("LABWIN"), "No Win");
   // The balance is refreshed by the new spin's settlement: the first win is
   // in it, though its count never finished.
@@ -160,7 +160,7 @@ TEST(WinSound, EveryBandPlaysItsRecording) {
     started(g, "10000");
     g.click("payline", c.lineButton);
     g.spin(c.betButton, c.stops);
-    ASSERT_EQ(g.win->spinwin, c.win);
+    ASSERT_EQ(g.win->state().settlement.spinwin, c.win);
     std::vector<std::string> wins;
     for (const std::string& x : g.sounds())
       if (x.rfind("sndwin", 0) == 0) wins.push_back(x);
@@ -199,11 +199,11 @@ TEST(Play, LinesChooseTheIndicatorPictures) {
   started(g, "0");
   g.c("flasher", 4).setVisible(true);
   g.click("payline", 2);
-  EXPECT_EQ(g.win->linesplayed, 5);
+  EXPECT_EQ(g.win->state().wager.linesplayed, 5);
   for (int n = 1; n <= 20; ++n)
     EXPECT_EQ(g.c("l", n).picture(), g.win->linepics.image(n <= 5 ? n : n + 20)) << n;
   EXPECT_FALSE(g.c("flasher", 4).visible());
-  EXPECT_GT(g.win->flashphase, 1);
+  EXPECT_GT(g.win->state().winlines.flashphase, 1);
   EXPECT_TRUE(g.sounds().empty());
 }
 
@@ -220,7 +220,7 @@ TEST(PayoutLevel, ARedrawUndoesTheBookingAndShowsOnlyTheFinalOutcome) {
   int sleeps = 0;
   g.tp.loop.onSleep = [&](int) { ++sleeps; };
   g.click("play", 1);
-  for (int r = 1; r <= 5; ++r) EXPECT_EQ(g.win->stops[r], 2);
+  for (int r = 1; r <= 5; ++r) EXPECT_EQ(g.win->state().draw.stops[r], 2);
   EXPECT_EQ(g.t().games, 6);
   EXPECT_EQ(g.t().wager, 101);
   EXPECT_EQ(g.t().total, 100);
@@ -245,7 +245,7 @@ TEST(PayoutLevel, ThresholdAndLevels) {
     g.tp.random.scriptStops(1, 5, 5, 1, 3);
     g.tp.random.script({0.1});  // r = 1 at level 4; not drawn at level 1
     g.click("play", 1);
-    EXPECT_EQ(g.win->spinwin, 5) << level;
+    EXPECT_EQ(g.win->state().settlement.spinwin, 5) << level;
     EXPECT_EQ(g.t().bank, 54) << level;
     EXPECT_EQ(g.tp.random.draws, std::string(level) == "1" ? 5 : 6);
   }

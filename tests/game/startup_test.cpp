@@ -20,9 +20,9 @@ TEST(StartUp, FirstStartOnAnEmptyStore) {
   EXPECT_EQ(g.win->form().caption(), "Current Player       ");
   EXPECT_EQ(g.caption("PANELBANK"), "0");
   EXPECT_EQ(g.caption("Lblcredit"), "$ 0");
-  EXPECT_EQ(g.win->linesplayed, 20);
-  EXPECT_EQ(g.win->betperline, 0);
-  EXPECT_EQ(g.win->keypresscount, 0);
+  EXPECT_EQ(g.win->state().wager.linesplayed, 20);
+  EXPECT_EQ(g.win->state().wager.betperline, 0);
+  EXPECT_EQ(g.win->state().wager.keypresscount, 0);
   EXPECT_TRUE(g.win->form().visible());
   EXPECT_EQ(g.win->form().left(), 0);
   EXPECT_EQ(g.win->form().top(), 0);

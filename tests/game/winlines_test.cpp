@@ -24,7 +24,8 @@ void startGame(Game& g) {
 int shownLine(Game& g) {
   if (!g.c("Lineflash", 1).visible()) return 0;
   for (int n = 1; n <= 20; ++n)
-    if (g.c("Lineflash", 1).lineColour() == winLineColour(n) && g.win->linewinners[n] == n)
+    if (g.c("Lineflash", 1).lineColour() == winLineColour(n) &&
+        g.win->state().settlement.linewinners[n] == n)
       return n;
   return -1;
 }
@@ -43,7 +44,7 @@ std::vector<Tick> ticks(Game& g, size_t n) {
   const auto tick = t.onTick;
   t.onTick = [&, tick] {
     tick();
-    Tick k{g.win->flashline, shownLine(g), {}, {}};
+    Tick k{g.win->state().winlines.flashline, shownLine(g), {}, {}};
     for (int i = 1; i <= 20; ++i) k.lit[i] = g.c("l", i).visible();
     for (int b = 1; b <= 15; ++b) k.boxes[b] = g.c("flasher", b).visible();
     out.push_back(k);
@@ -99,7 +100,7 @@ TEST(WinLineDisplay, TheFirstTickAfterADrawIsAnOffTick) {
 TEST_F(Display, ShieldBoxStaysLitAndBoxesBeyondTheCombinationAreUntouched) {
   g.click("payline", 2);  // 5 lines
   g.spin(1, kLine2WithShield);
-  ASSERT_EQ(g.win->winlength[2], 4);
+  ASSERT_EQ(g.win->state().settlement.winlength[2], 4);
   const std::vector<Tick> seen = ticks(2);
   EXPECT_EQ(seen[0].shown, 0);  // off tick
   EXPECT_TRUE(seen[0].boxes[6]);
@@ -130,10 +131,10 @@ TEST_F(Display, TwoOrMoreCastlesStartTheirFire) {
   };
   for (const Case& c : cases) {
     g.spin(1, c.stops);
-    ASSERT_EQ(g.win->spin.scattercount, c.castles);
+    ASSERT_EQ(g.win->state().draw.spin.scattercount, c.castles);
     EXPECT_EQ(g.timer("Timer2").enabled(), c.castles >= 2) << c.castles << " Castles";
-    g.win->castleticks = 0;
-    g.win->castleframe = 13;
+    g.win->stateForTests().features.castleticks = 0;
+    g.win->stateForTests().features.castleframe = 13;
     g.tp.loop.advance(60);
     for (int cell : c.cells) {
       // A single Castle's box stays as the draw left it: hidden, the plain background.
@@ -155,10 +156,10 @@ TEST_F(Display, CastleFireCatchesEveryHundredTicksAndLoopsFrom18To12) {
       {0, 0, 1},   {10, 5, 11},  {11, 5, 12},  {17, 5, 18}, {18, 5, 12},
       {12, 5, 13}, {17, 98, 18}, {18, 98, 12}, {5, 99, 1},  {18, 99, 1},
   };
-  g.win->spin.scattercell[2] = 5;
+  g.win->stateForTests().draw.spin.scattercell[2] = 5;
   for (const Case& c : cases) {
-    g.win->castleframe = c.frame;
-    g.win->castleticks = c.ticks;
+    g.win->stateForTests().features.castleframe = c.frame;
+    g.win->stateForTests().features.castleticks = c.ticks;
     g.win->timer2Tick();
     EXPECT_EQ(g.c("flasher", 5).picture(), g.win->ImageList1.image(c.picture))
         << "frame " << c.frame << ", tick " << c.ticks;
@@ -173,7 +174,7 @@ TEST_F(Display, ShieldsSparkleOutsideRunsWithoutShowingTheirBox) {
   g.c("flasher", 6).observer = [&](Control& c, Prop p) {
     if (p == Prop::Picture) shown.push_back(c.picture());
   };
-  g.win->shieldframe = 9;
+  g.win->stateForTests().features.shieldframe = 9;
   for (int i = 0; i < 4; ++i) g.win->timer4Tick();
   EXPECT_EQ(shown, (std::vector<Picture>{g.win->ImageList2.image(10), g.win->ImageList2.image(11),
                                          g.win->ImageList2.image(1), g.win->ImageList2.image(2)}));
@@ -186,7 +187,7 @@ TEST_F(Display, ASpinStartsTheDisplayAndTheAnimations) {
   EXPECT_TRUE(g.timer("Timer4").enabled());
   EXPECT_FALSE(g.timer("Timer2").enabled());  // one Castle only
   g.tp.loop.advance(1000);
-  EXPECT_EQ(g.win->flashline, 11);
+  EXPECT_EQ(g.win->state().winlines.flashline, 11);
   g.spin(1, {2, 3, 3, 3, 3});  // the next spin, without a Shield, stops them
   EXPECT_FALSE(g.timer("Timer4").enabled());
 }

@@ -13,7 +13,6 @@
 namespace zv::test {
 namespace {
 
-
 struct WrongMoment : ::testing::Test {
   Game g;
   void SetUp() override {
@@ -56,7 +55,7 @@ TEST_F(WrongMoment, InputAtEveryEventPointOfASpinIsDropped) {
     EXPECT_EQ(g.t().games, 1) << c.what;
     EXPECT_EQ(g.t().bank, 700) << c.what;
     EXPECT_EQ(g.t().amountinvested, 1000) << c.what;
-    EXPECT_EQ(g.win->linesplayed, 20) << c.what;
+    EXPECT_EQ(g.win->state().wager.linesplayed, 20) << c.what;
     EXPECT_FALSE(g.c("pandouble").visible()) << c.what;
     EXPECT_TRUE(g.win->form().enabled()) << c.what;
     EXPECT_TRUE(g.c("play", 1).enabled()) << c.what;
@@ -74,7 +73,7 @@ TEST_F(WrongMoment, TheSpaceBarDuringAMouseSpinStartsNoSecondSpin) {
   g.spin(1, kThreeJacks);
   EXPECT_EQ(g.t().games, 2);
   EXPECT_EQ(g.tp.random.draws - draws, 5);  // five stops (the Looser level draws no check)
-  EXPECT_EQ(g.win->keypresscount, 0);
+  EXPECT_EQ(g.win->state().wager.keypresscount, 0);
   // At rest the space bar spins again.
   g.tp.random.scriptStops(1, 5, 5, 1, 3);
   g.win->form().typeKey(32);
@@ -83,15 +82,16 @@ TEST_F(WrongMoment, TheSpaceBarDuringAMouseSpinStartsNoSecondSpin) {
 
 TEST_F(WrongMoment, OptionsRefusedWhileARunIsPendingTheOtherMenusNot) {
   g.spin(1, kThreeCastles);
-  ASSERT_EQ(g.win->freespins, 16);
-  ASSERT_EQ(g.win->freespinsplayed, 1);
+  ASSERT_EQ(g.win->state().run.freespins, 16);
+  ASSERT_EQ(g.win->state().run.freespinsplayed, 1);
   g.win->form().userMenu("mnuplayer");
   EXPECT_EQ(g.win->optionsWindow(), nullptr);
   EXPECT_TRUE(g.win->form().enabled());
   g.win->form().userMenu("mnuptble");
   EXPECT_FALSE(g.win->form().enabled());
   // The run plays on behind the pay table, and pays into the slot it began in.
-  ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.win->freespinsplayed == 2; }, 60000));
+  ASSERT_TRUE(
+      g.tp.loop.advanceUntil([&] { return g.win->state().run.freespinsplayed == 2; }, 60000));
   EXPECT_EQ(g.t().playerslot, "1");
 }
 
@@ -122,12 +122,13 @@ TEST_F(WrongMoment, EndingMidSpinSettlesTheSpinFirst) {
 
 TEST_F(WrongMoment, EndingMidRunPlaysItOutAndPaysIt) {
   g.spin(1, kThreeCastles);
-  ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.win->freespinsplayed == 4; }, 60000));
+  ASSERT_TRUE(
+      g.tp.loop.advanceUntil([&] { return g.win->state().run.freespinsplayed == 4; }, 60000));
   const int draws = g.tp.random.draws;
   EXPECT_THROW(g.win->form().userMenu("mnuexit"), ProgramEnded);
   // The twelve spins left were drawn, the run taken, one paid game booked.
   EXPECT_GE(g.tp.random.draws - draws, 12 * 5);
-  EXPECT_EQ(g.win->freespins, 0);
+  EXPECT_EQ(g.win->state().run.freespins, 0);
   MachineTotals saved;
   saved.bank = std::stoi(stored("bank"));
   saved.amountinvested = std::stoi(stored("amountinvested"));
@@ -163,10 +164,11 @@ constexpr std::array<int, 5> kShieldPays = {1, 1, 4, 1, 1};
 constexpr std::array<int, 5> kNothing = {2, 1, 3, 1, 1};
 
 void playFreeSpin(Game& g, const FreeSpin& s) {
-  const int before = g.win->freespinsplayed;
+  const int before = g.win->state().run.freespinsplayed;
   g.tp.random.scriptStops(s.stops[0], s.stops[1], s.stops[2], s.stops[3], s.stops[4]);
   g.tp.random.script({s.multiplierDraw});
-  ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.win->freespinsplayed != before; }, 60000));
+  ASSERT_TRUE(
+      g.tp.loop.advanceUntil([&] { return g.win->state().run.freespinsplayed != before; }, 60000));
   // The next rest: the spin's win counted up, the respin timer waiting.
   ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.timer("Timerrespin").enabled(); }, 60000));
 }
@@ -192,15 +194,15 @@ TEST_F(WrongMoment, AtEveryRestOfARunTheDiskHoldsTheRunPlayedToItsEndLessItsRest
   };
   std::vector<AtRest> rests;
   g.spin(1, kThreeCastles);
-  rests.push_back({disk(), g.win->freespinwin});
+  rests.push_back({disk(), g.win->state().run.freespinwin});
   for (size_t i = 0; i + 1 < spins.size(); ++i) {
     playFreeSpin(g, spins[i]);
-    rests.push_back({disk(), g.win->freespinwin});
+    rests.push_back({disk(), g.win->state().run.freespinwin});
   }
   g.tp.random.scriptStops(1, 1, 4, 1, 1);
   g.tp.random.script({0.0});
   ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return g.c("takewin").visible(); }, 60000));
-  const int32_t run = g.win->freespinwin;
+  const int32_t run = g.win->state().run.freespinwin;
   ASSERT_EQ(run, 100 + 50 + 5 + 50);
   g.click("takewin");
   const MachineTotals end = disk();
@@ -249,8 +251,7 @@ TEST_F(WrongMoment, AFailingSaveIsToldOnceUntilASaveWorksAgain) {
   g.click("COINSIN");
   ASSERT_EQ(g.tp.dialogs.shown.size(), 1u);
   EXPECT_NE(g.tp.dialogs.shown[0].text.find("could not be saved"), std::string::npos);
-  EXPECT_NE(g.tp.dialogs.shown[0].text.find("sad.ini: No space left on device"),
-            std::string::npos);
+  EXPECT_NE(g.tp.dialogs.shown[0].text.find("sad.ini: No space left on device"), std::string::npos);
   g.click("COINSIN");
   g.spin(1, kThreeJacks);
   EXPECT_EQ(g.tp.dialogs.shown.size(), 1u);  // the game goes on, told once

@@ -23,12 +23,12 @@
 
 #include "game/valdoran.h"
 #include "harness.h"
-#include "windows/aboutwindow.h"
-#include "windows/paytablewindow.h"
 #include "platform/qt/qtwindows.h"
 #include "qtwindow.h"
+#include "windows/aboutwindow.h"
 #include "windows/historywindow.h"
 #include "windows/optionswindow.h"
+#include "windows/paytablewindow.h"
 
 namespace zv::qt {
 namespace {
@@ -232,7 +232,7 @@ TEST(Keyboard, TabVisitsTheEnabledControlsInOrderAndEnterPressesOne) {
       "cmdfastmoney", "doublebutton", "play(1)",    "play(2)"};
   EXPECT_EQ(visited, expected);
   // Tab is no character for the game: the space-bar guard never moved.
-  EXPECT_EQ(w.win.keypresscount, 0);
+  EXPECT_EQ(w.win.state().wager.keypresscount, 0);
   // Shift+Tab goes back; Enter presses the focused button.
   for (int i = 0; i < 5; ++i)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);

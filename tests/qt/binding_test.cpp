@@ -1,30 +1,30 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QSvgRenderer>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QMainWindow>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QMenuBar>
-#include <QAction>
-#include <qpa/qwindowsysteminterface.h>
 
 #include "game/valdoran.h"
 #include "platform/posix/filestore.h"
 #include "platform/qt/qtplatform.h"
-#include "platform/qt/runningcopy.h"
 #include "platform/qt/qtwindows.h"
+#include "platform/qt/runningcopy.h"
 #include "qtwindow.h"
 #include "testplatform.h"
 
@@ -45,22 +45,14 @@ TEST(QtBinding, WidgetsStandWhereTheLayoutPutsThemAtScaleOne) {
   };
   // Twips at 15 to the pixel; edges rounded to the nearest pixel.
   const Case cases[] = {
-      {"cmdfastmoney", QRect(432, 24, 145, 21)},
-      {"Lblcredit", QRect(120, 0, 73, 17)},
-      {"LABLAST", QRect(347, 13, 72, 24)},
-      {"Picture1", QRect(53, 53, 100, 300)},
-      {"Picture5", QRect(493, 53, 100, 300)},
-      {"reel1", QRect(0, 0, 100, 2900)},
-      {"reel3", QRect(0, -3, 100, 2900)},
-      {"flasher(5)", QRect(0, 100, 100, 100)},
-      {"flasher(10)", QRect(0, 200, 100, 100)},
-      {"l(4)", QRect(8, 48, 30, 30)},
-      {"l(19)", QRect(603, 327, 30, 30)},
-      {"payline(2)", QRect(97, 360, 87, 40)},
-      {"play(6)", QRect(449, 400, 91, 40)},
-      {"doublebutton", QRect(540, 360, 93, 80)},
-      {"SSPanel1", QRect(152, 176, 329, 41)},
-      {"pandouble", QRect(160, 0, 256, 352)},
+      {"cmdfastmoney", QRect(432, 24, 145, 21)}, {"Lblcredit", QRect(120, 0, 73, 17)},
+      {"LABLAST", QRect(347, 13, 72, 24)},       {"Picture1", QRect(53, 53, 100, 300)},
+      {"Picture5", QRect(493, 53, 100, 300)},    {"reel1", QRect(0, 0, 100, 2900)},
+      {"reel3", QRect(0, -3, 100, 2900)},        {"flasher(5)", QRect(0, 100, 100, 100)},
+      {"flasher(10)", QRect(0, 200, 100, 100)},  {"l(4)", QRect(8, 48, 30, 30)},
+      {"l(19)", QRect(603, 327, 30, 30)},        {"payline(2)", QRect(97, 360, 87, 40)},
+      {"play(6)", QRect(449, 400, 91, 40)},      {"doublebutton", QRect(540, 360, 93, 80)},
+      {"SSPanel1", QRect(152, 176, 329, 41)},    {"pandouble", QRect(160, 0, 256, 352)},
   };
   for (const Case& c : cases) {
     QWidget* widget = w.widget(c.name);
@@ -132,7 +124,9 @@ TEST(QtBinding, PicturesThatDoNotShowCostNothing) {
   ASSERT_FALSE(cell.visible());
   PaintCounter counter;
   for (const char* name : {"flasher(3)", "Picture1"}) w.widget(name)->installEventFilter(&counter);
-  auto frame = [](int i) { return Picture{"imagelist2-" + std::string(i < 10 ? "0" : "") + std::to_string(i)}; };
+  auto frame = [](int i) {
+    return Picture{"imagelist2-" + std::string(i < 10 ? "0" : "") + std::to_string(i)};
+  };
   auto settle = [&] {
     w.loop.sleep(0);  // paints what changed, as each animation frame does
     QApplication::processEvents();
@@ -161,7 +155,7 @@ TEST(QtBinding, PicturesThatDoNotShowCostNothing) {
   EXPECT_EQ(w.windows.art().composed(), composedBefore + 1);  // frame 2, the last one set
   const QImage shown = w.widget("flasher(3)")->grab().toImage();
   settle();
-  counter.paints = 0;  // grab() paints too
+  counter.paints = 0;         // grab() paints too
   cell.setPicture(frame(2));  // what already shows
   settle();
   EXPECT_EQ(counter.paints, 0);
@@ -176,7 +170,7 @@ TEST(QtBinding, SpaceBarGoesToTheGamesKeyHandler) {
   RealWindow w;
   // Before any bet the space bar finds no button and holds the guard.
   QTest::keyClick(w.widget("play(1)"), Qt::Key_Space);
-  EXPECT_EQ(w.win.keypresscount, 1);
+  EXPECT_EQ(w.win.state().wager.keypresscount, 1);
   EXPECT_EQ(w.program.books.totals().games, 0);
 }
 
@@ -191,10 +185,10 @@ void postClick(QWidget* w) {
                                                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 void postSpace(QWidget* w) {
-  QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
-                                               QStringLiteral(" ")));
-  QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space,
-                                               Qt::NoModifier, QStringLiteral(" ")));
+  QCoreApplication::postEvent(
+      w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+  QCoreApplication::postEvent(
+      w, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
 }
 
 TEST(QtBinding, RealKeysClicksAndMenusWhileTheReelsTurnBookOneGame) {
@@ -202,7 +196,7 @@ TEST(QtBinding, RealKeysClicksAndMenusWhileTheReelsTurnBookOneGame) {
   MachineTotals& t = w.program.books.recordForTests();
   t.bank = 1000;
   t.amountinvested = 1000;
-  w.win.betperline = 20;  // the space bar has a bet to repeat
+  w.win.stateForTests().wager.betperline = 20;  // the space bar has a bet to repeat
   w.win.showbank();
   QWidget* window = w.windows.windowFor(w.win.form());
   QAction* options = nullptr;
@@ -266,7 +260,7 @@ TEST(QtBinding, AClickThatCameDuringAWinLinePauseRunsBeforeTheNextTick) {
   w.random.scriptStops(1, 5, 5, 1, 3);  // line 1 pays: its line flashes
   QTest::mouseClick(w.widget("play(1)"), Qt::LeftButton);
   ASSERT_EQ(t.games, 1);
-  ASSERT_TRUE(w.win.timer("Timer1").enabled());
+  ASSERT_TRUE(timerOf(w.win.form(), "Timer1").enabled());
   // Every tick and the BET handler, in order. The click is queued as the
   // win-line tick returns from its pause, as a click made during the pause
   // is: by then the timers are overdue.
@@ -326,9 +320,25 @@ TEST(PlayerFile, RoundTripInTheUsersConfigFolder) {
 // store's files as the store wrote them.
 TEST(PlayerFile, SameValuesAsQSettingsBothWays) {
   const std::vector<std::string> values = {
-      "Ann Bo",    "Ann, Bo",     "a;b",        "x=y",         "say \"hi\"", "back\\slash",
-      "  padded ", "#hash",       "",           "Zo\xc3\xab", "@at",          "@@two",
-      "tab\there", "line\nbreak", "\x01" "1f", "12,5",        "-150",         "\"",
+      "Ann Bo",
+      "Ann, Bo",
+      "a;b",
+      "x=y",
+      "say \"hi\"",
+      "back\\slash",
+      "  padded ",
+      "#hash",
+      "",
+      "Zo\xc3\xab",
+      "@at",
+      "@@two",
+      "tab\there",
+      "line\nbreak",
+      "\x01"
+      "1f",
+      "12,5",
+      "-150",
+      "\"",
   };
   QTemporaryDir dir;
   const QString file = dir.path() + "/sad.ini";
@@ -387,8 +397,9 @@ TEST(BuiltInArt, PicturesDrawnInHalvesMatchThePictureDrawnWhole) {
     ASSERT_GE(c.size.width() * c.size.height() * c.dpr * c.dpr, ArtCache::kSplitPixels) << c.key;
     ArtCache cache;
     cache.prefetch(c.key);
-    const QImage halves = cache.pixmap(c.key, c.size, c.dpr).toImage().convertToFormat(
-        QImage::Format_ARGB32_Premultiplied);
+    const QImage halves = cache.pixmap(c.key, c.size, c.dpr)
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage whole(c.size * c.dpr, QImage::Format_ARGB32_Premultiplied);
     whole.setDevicePixelRatio(c.dpr);
     whole.fill(Qt::transparent);
@@ -409,7 +420,8 @@ TEST(BuiltInArt, PicturesDrawnInHalvesMatchThePictureDrawnWhole) {
       const QRgb* b = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
       for (int x = 0; x < whole.width(); ++x)
         for (int shift : {0, 8, 16, 24})
-          worst = std::max(worst, std::abs(int((a[x] >> shift) & 0xFF) - int((b[x] >> shift) & 0xFF)));
+          worst =
+              std::max(worst, std::abs(int((a[x] >> shift) & 0xFF) - int((b[x] >> shift) & 0xFF)));
     }
     // Anti-aliased edges may differ by a shade; a misplaced half by far more.
     EXPECT_LE(worst, 24) << c.key;
@@ -444,8 +456,8 @@ TEST(BuiltInArt, RowsOfATallPictureAndThePictureDrawnAsideMatchItDrawnWhole) {
         const QRgb* b = reinterpret_cast<const QRgb*>(whole.constScanLine(from + y));
         for (int x = 0; x < img.width(); ++x)
           for (int shift : {0, 8, 16, 24})
-            worst = std::max(worst, std::abs(int((a[x] >> shift) & 0xFF) -
-                                             int((b[x] >> shift) & 0xFF)));
+            worst = std::max(worst,
+                             std::abs(int((a[x] >> shift) & 0xFF) - int((b[x] >> shift) & 0xFF)));
       }
       return worst;
     };

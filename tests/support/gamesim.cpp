@@ -21,16 +21,16 @@ double GameSimulation::halfWidth95() const {
   return games < 2 ? 0 : 1.96 * returnSD() / std::sqrt(double(games));
 }
 
-GameSimulation simulateGame(int machinepay, int lines, int betButton, int64_t games,
-                            uint64_t seed, const std::function<void(int64_t)>& progress) {
+GameSimulation simulateGame(int machinepay, int lines, int betButton, int64_t games, uint64_t seed,
+                            const std::function<void(int64_t)>& progress) {
   static constexpr int kLineButton[21] = {0, 1, 0, 0, 0, 2, 0, 0, 0, 0, 3,
                                           0, 0, 0, 0, 4, 0, 0, 0, 0, 5};
   GameSimulation out;
   Game g;
   // A player who has already won once: the payout level applies from the
   // first spin on, as the exact figures assume.
-  storeRecord(g.tp.store, 1, std::to_string(machinepay), "0", "1", "0", "100", "100",
-              "2000000000", "1", "sim");
+  storeRecord(g.tp.store, 1, std::to_string(machinepay), "0", "1", "0", "100", "100", "2000000000",
+              "1", "sim");
   if (!g.start()) return out;
   g.tp.random.fallback.seed(seed);
   // Only the returns are measured: the record and the history are not kept
@@ -42,15 +42,17 @@ GameSimulation simulateGame(int machinepay, int lines, int betButton, int64_t ga
     g.click("play", betButton);
     // A run gives its spins' stakes back until its last spin, so the stake is
     // read from the bet rather than from the books here.
-    const int64_t stake = int64_t{g.win->betperline} * g.win->linesplayed;
-    if (g.win->freespins > 0) {
+    const int64_t stake =
+        int64_t{g.win->state().wager.betperline} * g.win->state().wager.linesplayed;
+    if (g.win->state().run.freespins > 0) {
       ++out.freeSpinRuns;
-      const int64_t awardingWin = g.win->spinwin;
+      const int64_t awardingWin = g.win->state().settlement.spinwin;
       g.tp.loop.advanceUntil([&] { return g.c("takewin").visible(); }, 1'000'000'000);
-      const double value = stake ? double(g.win->freespinwin - awardingWin) / double(stake) : 0;
+      const double value =
+          stake ? double(g.win->state().run.freespinwin - awardingWin) / double(stake) : 0;
       out.runValueSum += value;
       out.runValueSquares += value * value;
-      out.runSpins += g.win->freespins - 1;
+      out.runSpins += g.win->state().run.freespins - 1;
       g.click("takewin");
     }
     const int64_t win = g.t().total - total;

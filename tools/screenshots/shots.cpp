@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
   s.spin(1, {1, 1, 1, 1, 7});
   s.random.scriptStops(1, 1, 4, 1, 1);
   s.random.script({0.0});
-  s.runUntil([&] { return s.win.freespinsplayed >= 2; }, 30000);
+  s.runUntil([&] { return s.win.state().run.freespinsplayed >= 2; }, 30000);
   s.runFor(1200);
   s.save(name("freespins"));
 
