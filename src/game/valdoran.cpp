@@ -132,7 +132,7 @@ void Valdoran::hideWinLines() {
 void Valdoran::load() {
   const MachineTotals& t = totals();
   Platform& p = program_.platform;
-  // 1-2. Only a 96 DPI screen shows the fixed layout as designed.
+  // Only a 96 DPI screen shows the fixed layout as designed.
   int32_t screendpi = t.screendpi;
   program_.display.IsScreenFontSmall(screendpi);
   books().setScreendpi(screendpi);
@@ -141,24 +141,24 @@ void Valdoran::load() {
                          MsgResult::Ok);
     p.loop.endProgram(0);
   }
-  // 3-5.
+  // The window at the presentation size, in the corner.
   program_.display.SetScreenResolution(800.0f, 600.0f);
   form_->move(0, 0);
   form_->show();
-  // 6-7.
+  // The sounds, and the record of slot 1.
   program_.sounds.loadsounds();
   program_.store.LoadPlayerRecordStartup();
   recordLoaded_ = true;
   lastSaved_ = settledTotals();
-  // 8-10.
+  // The player's name, the credits and the arrow pointer.
   form_->setCaption("Current Player       " + t.currentplayer);
   showbank();
   p.display.setMousePointer(MousePointer::Default);
-  // 11.
+  // Fix-ups of the loaded record; all twenty lines played.
   if (t.machinepay == 0) books().setMachinepay(4);
-  state_.wager.linesplayed = 20;
+  state_.wager.linesplayed = rules::kLines;
   if (t.reelspeed < 1) books().setReelspeed(1);
-  // 12-14.
+  // The welcome sound, and BET 1 takes the focus.
   playsound(Snd::sndwingood);
   form_->move(0, 0);
   ui.play[1].setFocus();

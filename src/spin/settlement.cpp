@@ -42,7 +42,7 @@ void Valdoran::runspin() {
   // The game history counts the outcomes this spin draws.
   addChecked(state_.settlement.settlements, 1);
 
-  // 1-3.
+  // A fresh outcome: no win yet, a new run's multiplier back to 1.
   if (t.reelspeed == 0) books().setReelspeed(1);
   if (state_.run.freespins < 1) {
     state_.run.freespinwin = 0;
@@ -52,7 +52,7 @@ void Valdoran::runspin() {
   state_.gamble.atrisk = 0;
   state_.settlement.linewinners.fill(0);
 
-  // 4-5. Scatter pay, then the played lines.
+  // Scatter pay, then the played lines.
   addChecked(state_.settlement.spinwin, rules::scatterPay(state_.draw.spin.scattercount, bet));
   for (int n = 1; n <= state_.wager.linesplayed && n <= rules::kLines; ++n) {
     const int32_t pay = rules::evaluateLine(state_.draw.spin, n, state_.wager.betperline,
@@ -61,7 +61,7 @@ void Valdoran::runspin() {
       state_.settlement.linewinners[n] = static_cast<int16_t>(n);
     addChecked(state_.settlement.spinwin, pay);
   }
-  // 6-7.
+  // A win starts the counter; a free spin draws its multiplier.
   if (state_.settlement.spinwin > 0) state_.counter.countstep = 1;
   // What the multiplier draw replaces; a discarded outcome gives it back, so
   // that "keep the previous multiplier" means the previous spin that stood.
@@ -73,7 +73,7 @@ void Valdoran::runspin() {
                int64_t{state_.settlement.spinwin} * state_.run.freespinmultiplier);
   }
 
-  // 8. Book the spin: its win, stake and game count together or not at all.
+  // Book the spin: its win, stake and game count together or not at all.
   // A spin that cannot be booked pays nothing either.
   if (books().chargeSpin(bet, state_.settlement.spinwin))
     state_.run.runstakeowed = 0;  // a spin of a run holds the run's stake now
@@ -82,7 +82,7 @@ void Valdoran::runspin() {
   ui.LABLAST.setCaption(numberText(bet));
   settled();
 
-  // 9. The payout level may throw a large win away and draw the spin again.
+  // The payout level may throw a large win away and draw the spin again.
   if (t.total != 0 && t.wager != 0 && t.machinepay != 1) {
     p.random.reseedFromClock();
     const int r = static_cast<int>(std::floor(t.machinepay * p.random.uniform())) + 1;
@@ -101,13 +101,14 @@ void Valdoran::runspin() {
     }
   }
 
-  // 10-12.
+  // The reels turn and stop; the screen reader hears what they show.
   if (state_.run.freespins < 1) showbank();
   p.loop.doEvents();
   animateReels();
   describeReels();
 
-  // 13-15. Features.
+  // Features: the Castles, a free-spin award, the Shields, the wild badge
+  // and the win lines.
   if (state_.draw.spin.scattercount > 1) ui.Timer2.start();
   if (state_.draw.spin.scattercount >= rules::kCastlesForFreeSpins) awardFreeSpins();
   for (int n = 1; n <= rules::kLines; ++n) {
@@ -119,7 +120,7 @@ void Valdoran::runspin() {
   }
   restIdleAnimations();
 
-  // 16. Win sound.
+  // Win sound.
   if (state_.run.freespins > 0) {
     if (state_.settlement.spinwin >= 1) {
       p.random.reseedFromClock();
@@ -135,7 +136,7 @@ void Valdoran::runspin() {
     p.loop.doEvents();
   }
 
-  // 17. Pay the win, or book it into the free-spin run.
+  // Pay the win, or book it into the free-spin run.
   if (state_.run.freespinsplayed < state_.run.freespins) {
     HistoryEntry kept = spinForHistory();  // before the bookkeeping clears the tallies
     freeSpinBookkeeping();
