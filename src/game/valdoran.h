@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "game/display.h"
+#include "program/program.h"
 #include "records/machinestate.h"
 #include "records/preferences.h"
-#include "game/soundbank.h"
+#include "windows/mainwindow.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "records/books.h"
@@ -27,38 +27,24 @@ class PaytableWindow;
 class OptionsWindow;
 class HistoryWindow;
 
-// Program-wide state: lives as long as the program.
-struct Program {
-  explicit Program(Platform& p)
-      : platform(p),
-        sounds(p.resources, p.sound),
-        display(p.display),
-        store(p.store, books),
-        preferences(p.files),
-        history(p.files) {
-    // The sound device starts opening now, unless the player muted it, so
-    // that it is ready by the time the window is.
-    preferences.load();
-    p.sound.setVolume(preferences.sound().volume);
-    p.sound.setMuted(preferences.sound().muted);
-  }
-  Platform& platform;
-  Books books;
-  SoundBank sounds;
-  DisplayServices display;
-  PlayerStore store;
-  Preferences preferences;
-  History history;
-};
-
 // The title and lines of the refusal shown when the screen is not at 96 DPI.
 extern const char* const kLargeFontsTitle;
 std::string largeFontsText();
 
-class Valdoran {
+class Valdoran : public MainWindowLink {
  public:
   explicit Valdoran(Program& program);
   ~Valdoran();
+
+  // ---- What the secondary windows ask of this window (windowlink.cpp);
+  // showbank, liveSlot and historyClosed below answer them too.
+  void blankBank();
+  void hideWinLines();
+  void disableDoubleUp();
+  void setPlayerCaption(const std::string& caption);
+  void enableMainWindow();
+  void showMainWindow();
+  void moveMainWindowToCorner();
 
   Form& form() { return *form_; }
   Program& program() { return program_; }
@@ -290,9 +276,6 @@ class Valdoran {
   // Failures of the game's files already told to the player.
   std::vector<std::string> toldFileFailures_;
 };
-
-// The colour in which line 1..20 is drawn.
-Colour winLineColour(int line);
 
 // Index 1..6 of the BET button for a bet per line; 0 when there is none.
 int betButtonFor(int16_t betperline);
