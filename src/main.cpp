@@ -192,9 +192,9 @@ int main(int argc, char* argv[]) {
       if (!options) return;
       for (const char* label :
            {"lblgames", "lblwager", "lbltotalwon", "lblwinlose", "lblreturned", "lblinvested"})
-        std::printf("%s\n", options->c(label).caption().c_str());
+        std::printf("%s\n", options->form().control(label).caption().c_str());
       std::fflush(stdout);
-      options->c("btnokplayer").userClick();
+      options->form().control("btnokplayer").userClick();
     });
   }
 

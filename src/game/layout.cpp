@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls at their places, in twips.
-#include "game/colours.h"
 #include "game/valdoran.h"
+#include "program/colours.h"
+#include "program/fonts.h"
 
 namespace zv {
 
 namespace {
 using namespace colours;
-
-Font comic(double points, bool bold = true) { return Font{"Comic Sans MS", points, bold}; }
 
 struct ButtonSpec {
   const char* name;

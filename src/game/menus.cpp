@@ -28,9 +28,9 @@ void Valdoran::aboutMenu() {
   form_->setEnabled(false);
   // The window of the last opening, closed since, goes before a new one comes.
   about_.reset();
-  about_ = std::make_unique<AboutWindow>(*this);
+  about_ = std::make_unique<AboutWindow>(program_, *this);
   about_->form().show();
-  about_->c("lblTitle").setVisible(true);
+  about_->ui().lblTitle.setVisible(true);
   about_->setHeight(kAboutHeight);
   about_->centreform();
 }
@@ -41,7 +41,7 @@ void Valdoran::paytableMenu() {
   ui.SSPanel1.setVisible(false);
   form_->setEnabled(false);
   paytable_.reset();
-  paytable_ = std::make_unique<PaytableWindow>(*this);
+  paytable_ = std::make_unique<PaytableWindow>(program_, *this);
   paytable_->form().show();
   paytable_->CenterForm();
 }
@@ -55,7 +55,7 @@ void Valdoran::optionsMenu() {
   ui.doublebutton.setEnabled(false);
   form_->setEnabled(false);
   options_.reset();
-  options_ = std::make_unique<OptionsWindow>(*this);
+  options_ = std::make_unique<OptionsWindow>(program_, *this);
   options_->form().move(0, 0);
   options_->load();
 }
@@ -71,7 +71,7 @@ void Valdoran::historyMenu() {
     state_.winlines.paused = true;
   }
   history_.reset();
-  history_ = std::make_unique<HistoryWindow>(*this);
+  history_ = std::make_unique<HistoryWindow>(program_, *this);
   history_->open();
 }
 

@@ -118,17 +118,6 @@ void Valdoran::showbank() {
   ui.Lblcredit.setCaption(moneytext(totals().bank));
 }
 
-void Valdoran::blankBank() {
-  ui.PANELBANK.setCaption("");
-  ui.Lblcredit.setCaption("");
-}
-
-void Valdoran::disableDoubleUp() { ui.doublebutton.setEnabled(false); }
-
-void Valdoran::hideWinLines() {
-  for (Control& box : ui.flasher) box.setVisible(false);
-}
-
 void Valdoran::load() {
   const MachineTotals& t = totals();
   Platform& p = program_.platform;

@@ -9,18 +9,18 @@
 #include <memory>
 #include <string>
 
-#include "game/display.h"
 #include "game/gamestate.h"
 #include "game/maincontrols.h"
-#include "game/soundbank.h"
 #include "platform/controls.h"
 #include "platform/services.h"
+#include "program/program.h"
 #include "records/books.h"
 #include "records/history.h"
 #include "records/machinestate.h"
 #include "records/playerstore.h"
 #include "records/preferences.h"
 #include "rules/rules.h"
+#include "windows/mainwindow.h"
 
 namespace zv {
 
@@ -29,38 +29,24 @@ class PaytableWindow;
 class OptionsWindow;
 class HistoryWindow;
 
-// Program-wide state: lives as long as the program.
-struct Program {
-  explicit Program(Platform& p)
-      : platform(p),
-        sounds(p.resources, p.sound),
-        display(p.display),
-        store(p.store, books),
-        preferences(p.files),
-        history(p.files) {
-    // The sound device starts opening now, unless the player muted it, so
-    // that it is ready by the time the window is.
-    preferences.load();
-    p.sound.setVolume(preferences.sound().volume);
-    p.sound.setMuted(preferences.sound().muted);
-  }
-  Platform& platform;
-  Books books;
-  SoundBank sounds;
-  DisplayServices display;
-  PlayerStore store;
-  Preferences preferences;
-  History history;
-};
-
 // The title and lines of the refusal shown when the screen is not at 96 DPI.
 extern const char* const kLargeFontsTitle;
 std::string largeFontsText();
 
-class Valdoran {
+class Valdoran : public MainWindowLink {
  public:
   explicit Valdoran(Program& program);
   ~Valdoran();
+
+  // ---- What the secondary windows ask of this window (windowlink.cpp);
+  // showbank, liveSlot and historyClosed below answer them too.
+  void blankBank() override;
+  void hideWinLines() override;
+  void disableDoubleUp() override;
+  void setPlayerCaption(const std::string& caption) override;
+  void enableMainWindow() override;
+  void showMainWindow() override;
+  void moveMainWindowToCorner() override;
 
   Form& form() { return *form_; }
   Program& program() { return program_; }
@@ -91,13 +77,7 @@ class Valdoran {
   void settleBeforeEnd();
 
   // Shared display rules.
-  void showbank();
-  // The credit displays blank, until the credits next change.
-  void blankBank();
-  // DOUBLE UP unusable, until the next win.
-  void disableDoubleUp();
-  // No cell of a win line highlighted.
-  void hideWinLines();
+  void showbank() override;
 
   // ---- Keyboard and menus
   void keyPress(int16_t& key);
@@ -114,11 +94,11 @@ class Valdoran {
   OptionsWindow* optionsWindow() { return options_.get(); }
   HistoryWindow* historyWindow() { return history_.get(); }
   // Called by the History window as it closes.
-  void historyClosed();
+  void historyClosed() override;
 
   // ---- Game history
   // The slot number 1..6 of the live record; 1 when it names none.
-  int liveSlot() const;
+  int liveSlot() const override;
   // The spin whose outcome stood, as the history keeps it; the credits are
   // filled in by keepInHistory.
   HistoryEntry spinForHistory() const;
@@ -261,9 +241,6 @@ class Valdoran {
   // Failures of the game's files already told to the player.
   std::vector<std::string> toldFileFailures_;
 };
-
-// The colour in which line 1..20 is drawn.
-Colour winLineColour(int line);
 
 // Index 1..6 of the BET button for a bet per line; 0 when there is none.
 int betButtonFor(int16_t betperline);

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/aboutwindow.h"
 
-#include "game/colours.h"
-
-#include "game/valdoran.h"
+#include "program/colours.h"
+#include "program/program.h"
+#include "windows/mainwindow.h"
 
 // The build passes the web address and the version (see CMakeLists.txt).
 #ifndef ZV_LINK_ADDRESS
@@ -51,16 +51,18 @@ void OpenLink(Platform& platform, const std::string& address) {
   platform.display.setMousePointer(MousePointer::Default);
 }
 
-AboutWindow::AboutWindow(Valdoran& main)
-    : main_(main), form_(std::make_unique<Form>(main.program().platform.loop, "aboutvaldoran")) {
-  buildLayout();
-  main_.program().platform.windows.attach(*form_);
+AboutWindow::AboutWindow(Program& program, MainWindowLink& main)
+    : program_(program),
+      main_(main),
+      form_(std::make_unique<Form>(program.platform.loop, "aboutvaldoran")),
+      ui_(buildLayout()) {
+  program_.platform.windows.attach(*form_);
   load();
 }
 
 AboutWindow::~AboutWindow() = default;
 
-void AboutWindow::buildLayout() {
+AboutWindow::Controls AboutWindow::buildLayout() {
   Form& f = *form_;
   f.setClientSize(kWidth - kFrameWidthTwips, kShownHeight - kFrameHeightTwips);
   f.fixedDialog = true;
@@ -81,7 +83,8 @@ void AboutWindow::buildLayout() {
   title.transparent = true;
   title.wordWrap = true;
 
-  f.add(ControlKind::Button, "cmdOK", 0, nullptr, 4200, 240, 1260, 345).setCaption("OK");
+  Control& ok = f.add(ControlKind::Button, "cmdOK", 0, nullptr, 4200, 240, 1260, 345);
+  ok.setCaption("OK");
 
   Control& see = f.add(ControlKind::Label, "Label2", 0, nullptr, 60, 960, 2175, 375);
   see.setCaption("See More Zizav At :-");
@@ -93,15 +96,22 @@ void AboutWindow::buildLayout() {
   link.setCaption("Morwen");
   link.font = Font{"Times New Roman", 12, true};
 
-  c("cmdOK").onClick = [this] { okClick(); };
-  c("cmdmorwen").onClick = [this] { OpenLink(main_.program().platform, kLinkAddress); };
+  ok.onClick = [this] { okClick(); };
+  link.onClick = [this] { OpenLink(program_.platform, kLinkAddress); };
   f.onKeyPress = [this](int16_t& key) { keyPress(key); };
   f.onClose = [this] { closeHandler(); };
+  return Controls{
+      .picIcon = icon,
+      .lblTitle = title,
+      .cmdOK = ok,
+      .Label2 = see,
+      .cmdmorwen = link,
+  };
 }
 
 void AboutWindow::load() {
   form_->setCaption(std::string("About ") + kProductName);
-  c("cmdOK").setFocus();
+  ui_.cmdOK.setFocus();
 }
 
 void AboutWindow::setHeight(int32_t twips) {
@@ -116,17 +126,17 @@ void AboutWindow::centreform() {
 
 void AboutWindow::okClick() {
   form_->unload();
-  main_.form().setEnabled(true);
+  main_.enableMainWindow();
 }
 
 void AboutWindow::closeHandler() {
   form_->unload();
-  main_.form().setEnabled(true);
+  main_.enableMainWindow();
 }
 
 void AboutWindow::keyPress(int16_t& key) {
   if (key != 13 && key != 27) return;
-  Control* pressed = &c("cmdOK");
+  Control* pressed = &ui_.cmdOK;
   if (key == 13) {
     Control* focused = form_->focused();
     if (focused &&

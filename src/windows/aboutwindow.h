@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "platform/controls.h"
 #include "platform/services.h"
 
 namespace zv {
 
-class Valdoran;
+class MainWindowLink;
+struct Program;
 
 // The web page that the link button opens; chosen when the game is built.
 extern const char* const kLinkAddress;
@@ -27,14 +27,23 @@ void OpenLink(Platform& platform, const std::string& address);
 
 class AboutWindow {
  public:
+  // The window's controls, found once as the window is built.
+  struct Controls {
+    Control& picIcon;
+    Control& lblTitle;
+    Control& cmdOK;
+    Control& Label2;
+    Control& cmdmorwen;
+  };
+
   // Builds the window and runs its load handler; the menu shows it.
-  explicit AboutWindow(Valdoran& main);
+  AboutWindow(Program& program, MainWindowLink& main);
   ~AboutWindow();
   AboutWindow(const AboutWindow&) = delete;
   AboutWindow& operator=(const AboutWindow&) = delete;
 
   Form& form() { return *form_; }
-  Control& c(std::string_view fullName) { return form_->control(fullName); }
+  Controls& ui() { return ui_; }
 
   // The window's outer height in twips, title bar and borders included.
   void setHeight(int32_t twips);
@@ -42,14 +51,16 @@ class AboutWindow {
   void centreform();
 
  private:
-  void buildLayout();
+  Controls buildLayout();
   void load();
   void okClick();
   void closeHandler();
   void keyPress(int16_t& key);
 
-  Valdoran& main_;
+  Program& program_;
+  MainWindowLink& main_;
   std::unique_ptr<Form> form_;
+  Controls ui_;
 };
 
 }  // namespace zv

@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <ctime>
 
-#include "game/colours.h"
-#include "game/valdoran.h"
-#include "windows/optionswindow.h"
+#include "program/colours.h"
+#include "program/program.h"
+#include "rules/rules.h"
+#include "windows/mainwindow.h"
+#include "windows/playername.h"
 
 namespace zv {
 
@@ -147,15 +149,17 @@ std::string gameDetailsText(const HistoryGame& g) {
   return text;
 }
 
-HistoryWindow::HistoryWindow(Valdoran& main)
-    : main_(main), form_(std::make_unique<Form>(main.program().platform.loop, "frmhistory")) {
-  buildLayout();
-  main_.program().platform.windows.attach(*form_);
+HistoryWindow::HistoryWindow(Program& program, MainWindowLink& main)
+    : program_(program),
+      main_(main),
+      form_(std::make_unique<Form>(program.platform.loop, "frmhistory")),
+      ui_(buildLayout()) {
+  program_.platform.windows.attach(*form_);
 }
 
 HistoryWindow::~HistoryWindow() = default;
 
-void HistoryWindow::buildLayout() {
+HistoryWindow::Controls HistoryWindow::buildLayout() {
   Form& f = *form_;
   f.setClientSize(kWidth, kHeight);
   f.fixedDialog = true;
@@ -185,9 +189,9 @@ void HistoryWindow::buildLayout() {
   list.font = f.font;
   list.setAccessibleName("Games, newest first");
   list.tabIndex = 1;
-  list.onClick = [this] { showGame(c("lstgames").listIndex()); };
+  list.onClick = [this, &list] { showGame(list.listIndex()); };
 
-  label("lblgame", kReelsLeft, 90, kReelsWidth, 255, "", true);
+  Control& game = label("lblgame", kReelsLeft, 90, kReelsWidth, 255, "", true);
   for (int r = 1; r <= 5; ++r) {
     Control& box = f.add(ControlKind::PictureBox, "picreel", r, nullptr,
                          kReelsLeft + (r - 1) * (kCell + kReelGap), kTop, kCell, kReelsHeight);
@@ -205,7 +209,8 @@ void HistoryWindow::buildLayout() {
   details.wordWrap = true;
   details.setAccessibleName("Game");
 
-  label("lblchart", kMargin, kChartLabelTop, kWidth - 2 * kMargin, 255, "", true);
+  Control& chartLabel =
+      label("lblchart", kMargin, kChartLabelTop, kWidth - 2 * kMargin, 255, "", true);
   Control& chart = f.add(ControlKind::Drawing, "picchart", 0, nullptr, kMargin, kChartTop,
                          kWidth - 2 * kMargin, kChartHeight);
   chart.backColour = colours::kWhite;
@@ -218,32 +223,41 @@ void HistoryWindow::buildLayout() {
   close.tabIndex = 2;
   close.onClick = [this] { this->close(); };
   f.onClose = [this] { this->close(); };
+  return Controls{
+      .lstgames = list,
+      .lblgame = game,
+      .picreel = {f, "picreel"},
+      .imgstrip = {f, "imgstrip"},
+      .picpaylines = lines,
+      .lbldetails = details,
+      .lblchart = chartLabel,
+      .picchart = chart,
+      .btnclose = close,
+  };
 }
 
 void HistoryWindow::open() {
-  Program& program = main_.program();
-  const std::string& player = program.books.totals().currentplayer;
+  const std::string& player = program_.books.totals().currentplayer;
   form_->setCaption(player.empty() ? "Game History" : "Game History - " + capitals(player));
-  games_ = gamesOf(program.history.entries(main_.liveSlot()));
+  games_ = gamesOf(program_.history.entries(main_.liveSlot()));
   std::vector<std::string> items;
   for (auto it = games_.rbegin(); it != games_.rend(); ++it) items.push_back(gameListText(*it));
-  c("lstgames").setItems(std::move(items));
+  ui_.lstgames.setItems(std::move(items));
   form_->move(0, 0);
   form_->show();
   if (games_.empty()) {
-    const std::string& why = program.history.readError();
-    c("lbldetails")
-        .setCaption(why.empty() ? "No games in this player's history yet."
-                                : "The history could not be read: " + why);
-    for (int r = 1; r <= 5; ++r) c("picreel", r).setVisible(false);
-    c("picpaylines").setVisible(false);
-    c("picchart").setVisible(false);
-    c("btnclose").setFocus();
+    const std::string& why = program_.history.readError();
+    ui_.lbldetails.setCaption(why.empty() ? "No games in this player's history yet."
+                                          : "The history could not be read: " + why);
+    for (Control& reel : ui_.picreel) reel.setVisible(false);
+    ui_.picpaylines.setVisible(false);
+    ui_.picchart.setVisible(false);
+    ui_.btnclose.setFocus();
     return;
   }
-  c("lstgames").setListIndex(0);
+  ui_.lstgames.setListIndex(0);
   showGame(0);
-  c("lstgames").setFocus();
+  ui_.lstgames.setFocus();
 }
 
 void HistoryWindow::showGame(int listIndex) {
@@ -252,15 +266,15 @@ void HistoryWindow::showGame(int listIndex) {
   const HistoryGame& g = games_[chosen];
   const HistoryEntry& s = g.spin;
 
-  c("lblgame").setCaption((s.kind == HistoryEntry::Kind::Paid ? "Paid spin of " : "Free spin of ") +
-                          localTime(s.utcMs));
+  ui_.lblgame.setCaption((s.kind == HistoryEntry::Kind::Paid ? "Paid spin of " : "Free spin of ") +
+                         localTime(s.utcMs));
   for (int r = 1; r <= 5; ++r) {
     const int stop = std::clamp<int>(s.stops[r - 1], 1, rules::kStops);
-    c("imgstrip", r).move(0, -stop * kCell);
+    ui_.imgstrip[r].move(0, -stop * kCell);
     std::string shown;
     for (int k = 0; k < 3; ++k)
       shown += (k ? ", " : "") + std::string(rules::symbolName(rules::stripSymbol(r, stop + k)));
-    c("picreel", r).setAccessibleName("Reel " + std::to_string(r) + ": " + shown);
+    ui_.picreel[r].setAccessibleName("Reel " + std::to_string(r) + ": " + shown);
   }
 
   std::vector<Shape> shapes;
@@ -288,13 +302,13 @@ void HistoryWindow::showGame(int listIndex) {
       shapes.push_back(cellFrame(r, static_cast<int>(rules::lineRow(l.line, r)), colour, 60));
     shapes.push_back(std::move(path));
   }
-  c("picpaylines").setShapes(std::move(shapes));
-  c("lbldetails").setCaption(gameDetailsText(g));
+  ui_.picpaylines.setShapes(std::move(shapes));
+  ui_.lbldetails.setCaption(gameDetailsText(g));
   drawChart(chosen);
 }
 
 void HistoryWindow::drawChart(int chosen) {
-  Control& chart = c("picchart");
+  Control& chart = ui_.picchart;
   const int32_t w = chart.width(), h = chart.height();
   int64_t low = games_.front().balance(), high = low;
   for (const HistoryGame& g : games_) {
@@ -323,7 +337,7 @@ void HistoryWindow::drawChart(int chosen) {
   const std::string summary = "from " + withThousands(first) + " to " + withThousands(last) +
                               " over " + plural(static_cast<int64_t>(n), "game", "games") +
                               "; high " + withThousands(high) + ", low " + withThousands(low);
-  c("lblchart").setCaption("Credits after each game, " + summary + ":");
+  ui_.lblchart.setCaption("Credits after each game, " + summary + ":");
   chart.setAccessibleDescription("credits " + summary + "; the chosen game left " +
                                  withThousands(games_[chosen].balance()));
 }

@@ -7,7 +7,6 @@
 // the balance over the listed games.
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/controls.h"
@@ -15,7 +14,8 @@
 
 namespace zv {
 
-class Valdoran;
+class MainWindowLink;
+struct Program;
 
 // A game: a spin and the gamble steps and takes that followed it.
 struct HistoryGame {
@@ -37,14 +37,26 @@ std::string gameDetailsText(const HistoryGame& g);
 
 class HistoryWindow {
  public:
-  explicit HistoryWindow(Valdoran& main);
+  // The controls the window's procedures use, found once as the window is
+  // built.
+  struct Controls {
+    Control& lstgames;
+    Control& lblgame;
+    ControlArray<1, 5> picreel;
+    ControlArray<1, 5> imgstrip;
+    Control& picpaylines;
+    Control& lbldetails;
+    Control& lblchart;
+    Control& picchart;
+    Control& btnclose;
+  };
+
+  HistoryWindow(Program& program, MainWindowLink& main);
   ~HistoryWindow();
   HistoryWindow(const HistoryWindow&) = delete;
   HistoryWindow& operator=(const HistoryWindow&) = delete;
 
   Form& form() { return *form_; }
-  Control& c(std::string_view fullName) { return form_->control(fullName); }
-  Control& c(std::string_view name, int index) { return form_->control(name, index); }
   const std::vector<HistoryGame>& games() const { return games_; }
 
   // Reads the slot's history, shows the window with the newest game chosen.
@@ -53,12 +65,14 @@ class HistoryWindow {
   void showGame(int listIndex);
 
  private:
-  void buildLayout();
+  Controls buildLayout();
   void drawChart(int chosen);
   void close();
 
-  Valdoran& main_;
+  Program& program_;
+  MainWindowLink& main_;
   std::unique_ptr<Form> form_;
+  Controls ui_;
   std::vector<HistoryGame> games_;  // oldest first
 };
 

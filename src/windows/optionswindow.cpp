@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/optionswindow.h"
 
-#include "game/colours.h"
-
 #include <cmath>
 #include <optional>
 
-#include "game/valdoran.h"
 #include "platform/textnum.h"
-#include "platform/utf8.h"
+#include "program/colours.h"
+#include "program/fonts.h"
+#include "program/program.h"
+#include "windows/mainwindow.h"
+#include "windows/playername.h"
 
 namespace zv {
 
@@ -41,8 +42,6 @@ constexpr StatLine kStats[6] = {
     {"lblinvested", "Total Invested             ", "Total Invested      ", "Total Invested     "},
 };
 
-Font comic(double points, bool bold) { return Font{"Comic Sans MS", points, bold}; }
-
 // The slot named by playerslot, 0 when it names none.
 int slotNumber(const std::string& playerslot) {
   if (playerslot.size() == 1 && playerslot[0] >= '1' && playerslot[0] <= '6')
@@ -65,67 +64,19 @@ std::optional<int64_t> returnedPercent(const MachineTotals& t) {
   return static_cast<int64_t>(std::floor(100.0 * t.total / t.wager));
 }
 
-char32_t upperOf(char32_t c) {
-  if (c >= U'a' && c <= U'z') return c - 0x20;
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
-  if (c == 0xFF) return 0x178;
-  if (c == 0x131) return U'I';
-  if (c == 0x17F) return U'S';
-  // Latin Extended-A pairs capital and small letters side by side.
-  if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c & 1 ? c - 1 : c;
-  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return c & 1 ? c : c - 1;
-  if (c == 0x3C2) return 0x3A3;
-  if (c >= 0x3B1 && c <= 0x3C9) return c - 0x20;
-  if (c >= 0x430 && c <= 0x44F) return c - 0x20;
-  if (c >= 0x450 && c <= 0x45F) return c - 0x50;
-  return c;
-}
-
 }  // namespace
 
-std::string capitals(std::string_view name) {
-  std::string out;
-  out.reserve(name.size());
-  for (size_t i = 0; i < name.size();) {
-    const auto b = static_cast<unsigned char>(name[i]);
-    // Only one- and two-byte sequences hold letters that change; anything
-    // else is copied as it stands.
-    if (b < 0x80) {
-      appendUtf8(out, upperOf(b));
-      ++i;
-    } else if ((b & 0xE0) == 0xC0 && i + 1 < name.size() &&
-               (static_cast<unsigned char>(name[i + 1]) & 0xC0) == 0x80) {
-      const char32_t c = ((b & 0x1F) << 6) | (static_cast<unsigned char>(name[i + 1]) & 0x3F);
-      appendUtf8(out, upperOf(c));
-      i += 2;
-    } else {
-      out += name[i];
-      ++i;
-    }
-  }
-  return out;
-}
-
-size_t characterCount(std::string_view text) {
-  size_t n = 0;
-  for (char ch : text)
-    if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-// ---------------------------------------------------------------------------
-
-OptionsWindow::OptionsWindow(Valdoran& main)
+OptionsWindow::OptionsWindow(Program& program, MainWindowLink& main)
     : main_(main),
-      program_(main.program()),
-      form_(std::make_unique<Form>(main.program().platform.loop, "frmvaldoranoptions")) {
-  buildLayout();
+      program_(program),
+      form_(std::make_unique<Form>(program.platform.loop, "frmvaldoranoptions")),
+      ui_(buildLayout()) {
   program_.platform.windows.attach(*form_);
 }
 
 OptionsWindow::~OptionsWindow() = default;
 
-void OptionsWindow::buildLayout() {
+OptionsWindow::Controls OptionsWindow::buildLayout() {
   Form& f = *form_;
   f.setClientSize(9195, 4530);
   f.setCaption("Valdoran Options");
@@ -163,31 +114,38 @@ void OptionsWindow::buildLayout() {
 
   add(ControlKind::Label, "lblplayername", 0, &main, 240, 360, 3975, 255,
       "Input Player Name                                        Then Enter");
-  add(ControlKind::TextBox, "player1", 0, &main, 1750, 240, 1455, 375);
-  boxed(add(ControlKind::Label, "lblcurrentplayer", 0, &main, 100, 720, 3375, 300), kRed);
+  Control& player1 = add(ControlKind::TextBox, "player1", 0, &main, 1750, 240, 1455, 375);
+  Control& currentPlayer =
+      add(ControlKind::Label, "lblcurrentplayer", 0, &main, 100, 720, 3375, 300);
+  boxed(currentPlayer, kRed);
 
   for (int n = 1; n <= 6; ++n)
     add(ControlKind::OptionButton, "machine", n, &main, 100, 1200 + 360 * (n - 1), 1500, 300);
 
   const int32_t statWidths[6] = {2505, 2500, 2500, 2500, 2500, 2500};
+  Control* stats[6] = {};
   for (int i = 0; i < 6; ++i) {
     Control& s = add(ControlKind::Label, kStats[i].label, 0, &main, 2000, 1200 + 360 * i,
                      statWidths[i], 300);
     boxed(s, kDarkBlue);
     s.font = comic(8.25, false);
+    stats[i] = &s;
   }
 
-  add(ControlKind::PictureButton, "Btndeletedetails", 0, &main, 180, 3420, 4335, 375);
-  add(ControlKind::PictureButton, "btnokplayer", 0, &main, 960, 3840, 2895, 375,
-      "O.K. Close and save changes");
+  Control& reset =
+      add(ControlKind::PictureButton, "Btndeletedetails", 0, &main, 180, 3420, 4335, 375);
+  Control& ok = add(ControlKind::PictureButton, "btnokplayer", 0, &main, 960, 3840, 2895, 375,
+                    "O.K. Close and save changes");
 
   Control& counter = plainFrame("Framecounter", 4740, 240, 2055, 1695, "Win Counter", &main);
   add(ControlKind::OptionButton, "wincounter", 1, &counter, 120, 480, 1500, 300);
   add(ControlKind::OptionButton, "wincounter", 2, &counter, 120, 1080, 1500, 300);
 
   Control& screen = plainFrame("Frame1", 6880, 240, 2175, 1695, "Screen Size", &main);
-  add(ControlKind::OptionButton, "SSOption1", 0, &screen, 120, 260, 1650, 300, "800 X 600 Small");
-  add(ControlKind::OptionButton, "SSOption2", 0, &screen, 120, 480, 1650, 300, "640 X 480  Large");
+  Control& small = add(ControlKind::OptionButton, "SSOption1", 0, &screen, 120, 260, 1650, 300,
+                       "800 X 600 Small");
+  Control& large = add(ControlKind::OptionButton, "SSOption2", 0, &screen, 120, 480, 1650, 300,
+                       "640 X 480  Large");
   Control& note = add(ControlKind::Label, "Label5", 0, &screen, 120, 720, 1920, 780,
                       "Note:- Some machines  may not support this function.");
   note.wordWrap = true;
@@ -199,35 +157,57 @@ void OptionsWindow::buildLayout() {
     add(ControlKind::OptionButton, "setspeed", k, &speed, 120 + 600 * k, 360, 375, 300);
   add(ControlKind::Label, "fastslow", 0, &speed, 120, 720, 2895, 255,
       "<<<Faster                              Slower>>>");
-  add(ControlKind::Label, "speedlab", 0, &speed, 120, 960, 2535, 375, "Current Speed =   ")
-      .foreColour = kBlue;
+  Control& speedlab =
+      add(ControlKind::Label, "speedlab", 0, &speed, 120, 960, 2535, 375, "Current Speed =   ");
+  speedlab.foreColour = kBlue;
 
   Control& payout = add(ControlKind::Frame, "payout", 1, &main, 4740, 3500, 4335, 735, "Payout %");
   add(ControlKind::OptionButton, "Amtpayout", 0, &payout, 120, 360, 915, 300, "Tight");
   add(ControlKind::OptionButton, "Amtpayout", 1, &payout, 1080, 360, 735, 300, "Loose");
   add(ControlKind::OptionButton, "Amtpayout", 2, &payout, 1980, 360, 2175, 300, "Looser !!");
 
+  Controls ui{
+      .player1 = player1,
+      .lblcurrentplayer = currentPlayer,
+      .machine = {f, "machine"},
+      .lblgames = *stats[0],
+      .lblwager = *stats[1],
+      .lbltotalwon = *stats[2],
+      .lblwinlose = *stats[3],
+      .lblreturned = *stats[4],
+      .lblinvested = *stats[5],
+      .Btndeletedetails = reset,
+      .btnokplayer = ok,
+      .wincounter = {f, "wincounter"},
+      .SSOption1 = small,
+      .SSOption2 = large,
+      .setspeed = {f, "setspeed"},
+      .speedlab = speedlab,
+      .Amtpayout = {f, "Amtpayout"},
+  };
+
   // What assistive technology reads of the controls without a caption.
-  c("player1").setAccessibleName("Player name");
-  c("player1").setAccessibleDescription("type a name of up to 12 characters, then press Enter");
-  c("wincounter", 1).setAccessibleName("Win counter on");
-  c("wincounter", 2).setAccessibleName("Win counter off");
+  player1.setAccessibleName("Player name");
+  player1.setAccessibleDescription("type a name of up to 12 characters, then press Enter");
+  ui.wincounter[1].setAccessibleName("Win counter on");
+  ui.wincounter[2].setAccessibleName("Win counter off");
   for (int k = 0; k <= 4; ++k) {
-    c("setspeed", k).setAccessibleName("Reel speed " + std::to_string(k + 1));
-    c("setspeed", k).setAccessibleDescription(k == 0 ? "fastest" : k == 4 ? "slowest" : "");
+    ui.setspeed[k].setAccessibleName("Reel speed " + std::to_string(k + 1));
+    ui.setspeed[k].setAccessibleDescription(k == 0 ? "fastest" : k == 4 ? "slowest" : "");
   }
 
   // Handlers.
-  for (int n = 1; n <= 6; ++n) c("machine", n).onClick = [this, n] { chooseSlot(n); };
-  c("player1").onKeyPress = [this](int16_t& key) { nameKeyPress(key); };
-  for (int k = 1; k <= 2; ++k) c("wincounter", k).onClick = [this, k] { wincounterClick(k); };
-  for (int k = 0; k <= 4; ++k) c("setspeed", k).onClick = [this, k] { setspeedClick(k); };
-  for (int k = 0; k <= 2; ++k) c("Amtpayout", k).onClick = [this, k] { amtpayoutClick(k); };
-  c("SSOption1", 0).onClick = [this] { screenSizeClick(800, 600); };
-  c("SSOption2", 0).onClick = [this] { screenSizeClick(640, 480); };
-  c("Btndeletedetails").onClick = [this] { resetClick(); };
-  c("btnokplayer").onClick = [this] { okClick(); };
+  for (int n = 1; n <= 6; ++n) ui.machine[n].onClick = [this, n] { chooseSlot(n); };
+  player1.onKeyPress = [this](int16_t& key) { nameKeyPress(key); };
+  for (int k = 1; k <= 2; ++k) ui.wincounter[k].onClick = [this, k] { wincounterClick(k); };
+  for (int k = 0; k <= 4; ++k) ui.setspeed[k].onClick = [this, k] { setspeedClick(k); };
+  for (int k = 0; k <= 2; ++k) ui.Amtpayout[k].onClick = [this, k] { amtpayoutClick(k); };
+  small.onClick = [this] { screenSizeClick(800, 600); };
+  large.onClick = [this] { screenSizeClick(640, 480); };
+  reset.onClick = [this] { resetClick(); };
+  ok.onClick = [this] { okClick(); };
   f.onClose = [this] { closing(); };
+  return ui;
 }
 
 void OptionsWindow::load() {
@@ -239,28 +219,27 @@ void OptionsWindow::load() {
   setDeleteCaption();
   for (int n = 1; n <= 6; ++n) {
     const std::string name = program_.store.ReadSlotName(n);
-    c("machine", n).setCaption(name.empty() ? "Vacant" : capitals(name));
+    ui_.machine[n].setCaption(name.empty() ? "Vacant" : capitals(name));
   }
-  if (int s = slotNumber(t.playerslot)) c("machine", s).setValue(true);
+  if (int s = slotNumber(t.playerslot)) ui_.machine[s].setValue(true);
   selectSettings();
-  c("lblcurrentplayer").setCaption("Current Player    " + capitals(t.currentplayer));
+  ui_.lblcurrentplayer.setCaption("Current Player    " + capitals(t.currentplayer));
   showStatistics(StatTexts::Opening);
 }
 
 void OptionsWindow::chooseSlot(int n) {
   const MachineTotals& t = program_.books.totals();
   program_.store.LoadPlayerRecordSelection(n);
-  c("player1").setFocus();
+  ui_.player1.setFocus();
   program_.platform.loop.doEvents();
   // A choice or a close made meanwhile has the last word.
   if (form_->unloaded() || slotNumber(t.playerslot) != n) return;
   main_.showbank();
   setMainCaption();
-  c("machine", n).setCaption(t.currentplayer.empty() ? "Vacant" : capitals(t.currentplayer));
+  ui_.machine[n].setCaption(t.currentplayer.empty() ? "Vacant" : capitals(t.currentplayer));
   setDeleteCaption();
-  c("lblcurrentplayer")
-      .setCaption((t.games == 0 ? "Current Player    " : "Current Player   ") +
-                  capitals(t.currentplayer));
+  ui_.lblcurrentplayer.setCaption((t.games == 0 ? "Current Player    " : "Current Player   ") +
+                                  capitals(t.currentplayer));
   showStatistics(StatTexts::SlotChosen);
   selectSettings();
 }
@@ -272,41 +251,41 @@ void OptionsWindow::nameKeyPress(int16_t& key) {
     return;
   }
   key = 0;  // Enter neither goes into the box nor beeps
-  Control& box = c("player1");
+  Control& box = ui_.player1;
   const std::string text = box.caption();
   if (text.empty() || characterCount(text) > 12) {
     program_.platform.dialogs.messageBox(kTitle, text.empty() ? "Nothing Entered" : "Name Too Long",
                                          MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok);
     box.setCaption("");
-    c("lblcurrentplayer").setCaption("Current Player  " + capitals(t.currentplayer));
+    ui_.lblcurrentplayer.setCaption("Current Player  " + capitals(t.currentplayer));
     return;
   }
   program_.books.setCurrentplayer(text);
   box.setCaption("");
-  c("lblcurrentplayer").setCaption("Current Player  " + capitals(t.currentplayer));
+  ui_.lblcurrentplayer.setCaption("Current Player  " + capitals(t.currentplayer));
   main_.showbank();
   setMainCaption();
-  if (int s = slotNumber(t.playerslot)) c("machine", s).setCaption(capitals(t.currentplayer));
+  if (int s = slotNumber(t.playerslot)) ui_.machine[s].setCaption(capitals(t.currentplayer));
   program_.store.SavePlayerRecord();
   setDeleteCaption();
 }
 
 void OptionsWindow::wincounterClick(int k) {
   program_.books.setWinroll(k == 1 ? 1 : 0);
-  c("wincounter", 1).setCaption(k == 1 ? "Wincounter ON" : "");
-  c("wincounter", 2).setCaption(k == 1 ? "" : "Wincounter OFF");
+  ui_.wincounter[1].setCaption(k == 1 ? "Wincounter ON" : "");
+  ui_.wincounter[2].setCaption(k == 1 ? "" : "Wincounter OFF");
 }
 
 void OptionsWindow::setspeedClick(int k) {
   program_.books.setReelspeed(kSpeeds[k]);
-  c("speedlab").setCaption("Current Speed =   " + std::to_string(k + 1));
+  ui_.speedlab.setCaption("Current Speed =   " + std::to_string(k + 1));
 }
 
 void OptionsWindow::amtpayoutClick(int k) { program_.books.setMachinepay(kPayouts[k]); }
 
 void OptionsWindow::screenSizeClick(float width, float height) {
   program_.display.SetScreenResolution(width, height);
-  main_.form().move(0, 0);
+  main_.moveMainWindowToCorner();
   closing();
 }
 
@@ -318,7 +297,7 @@ void OptionsWindow::resetClick() {
   if (answer == MsgResult::Yes) {
     program_.store.ResetPlayerTotals();
     program_.history.erase(main_.liveSlot());
-    c("lblcurrentplayer").setCaption("Current Player   " + capitals(t.currentplayer));
+    ui_.lblcurrentplayer.setCaption("Current Player   " + capitals(t.currentplayer));
     showStatistics(StatTexts::Opening, true);
     // The credit displays stay blank until the credits next change.
     main_.blankBank();
@@ -330,10 +309,10 @@ void OptionsWindow::okClick() {
   const MachineTotals& t = program_.books.totals();
   program_.sounds.playsound(Snd::sndclick);
   program_.store.SavePlayerRecord();
-  c("player1").setCaption("");
-  main_.form().setEnabled(true);
-  main_.form().show();
-  hideFlashers();
+  ui_.player1.setCaption("");
+  main_.enableMainWindow();
+  main_.showMainWindow();
+  main_.hideWinLines();
   if (t.reelspeed == 0) program_.books.setReelspeed(1);
   closing();
 }
@@ -342,15 +321,15 @@ void OptionsWindow::closing() {
   if (form_->unloaded()) return;
   const MachineTotals& t = program_.books.totals();
   program_.sounds.playsound(Snd::sndclick);
-  main_.form().setEnabled(true);
-  hideFlashers();
+  main_.enableMainWindow();
+  main_.hideWinLines();
   main_.disableDoubleUp();
   if (t.reelspeed == 0) program_.books.setReelspeed(1);
   program_.store.SavePlayerRecord();
-  c("player1").setCaption("");
-  main_.form().setEnabled(true);
-  main_.form().show();
-  hideFlashers();
+  ui_.player1.setCaption("");
+  main_.enableMainWindow();
+  main_.showMainWindow();
+  main_.hideWinLines();
   if (t.reelspeed == 0) program_.books.setReelspeed(1);
   form_->hide();
   form_->unload();
@@ -358,16 +337,20 @@ void OptionsWindow::closing() {
 
 void OptionsWindow::selectSettings() {
   const MachineTotals& t = program_.books.totals();
-  c("wincounter", t.winroll == 1 ? 1 : 2).setValue(true);
-  if (int k = optionFor(kSpeeds, t.reelspeed); k >= 0) c("setspeed", k).setValue(true);
-  if (int k = optionFor(kPayouts, t.machinepay); k >= 0) c("Amtpayout", k).setValue(true);
+  ui_.wincounter[t.winroll == 1 ? 1 : 2].setValue(true);
+  if (int k = optionFor(kSpeeds, t.reelspeed); k >= 0) ui_.setspeed[k].setValue(true);
+  if (int k = optionFor(kPayouts, t.machinepay); k >= 0) ui_.Amtpayout[k].setValue(true);
 }
 
 void OptionsWindow::showStatistics(StatTexts emptyTexts, bool numbersAlways) {
   const MachineTotals& t = program_.books.totals();
+  // In the order of kStats.
+  Control* const labels[6] = {&ui_.lblgames,   &ui_.lblwager,    &ui_.lbltotalwon,
+                              &ui_.lblwinlose, &ui_.lblreturned, &ui_.lblinvested};
   if (t.games == 0 && !numbersAlways) {
-    for (const StatLine& s : kStats)
-      c(s.label).setCaption(emptyTexts == StatTexts::Opening ? s.opening : s.slotChosen);
+    for (int i = 0; i < 6; ++i)
+      labels[i]->setCaption(emptyTexts == StatTexts::Opening ? kStats[i].opening
+                                                             : kStats[i].slotChosen);
     return;
   }
   // Worked out wide, so that no balance or total can overflow on the way.
@@ -376,21 +359,17 @@ void OptionsWindow::showStatistics(StatTexts emptyTexts, bool numbersAlways) {
       t.amountinvested,
   };
   for (int i = 0; i < 6; ++i)
-    c(kStats[i].label)
-        .setCaption(kStats[i].withNumber + (numbers[i] ? numberText(*numbers[i]) : std::string()));
+    labels[i]->setCaption(kStats[i].withNumber +
+                          (numbers[i] ? numberText(*numbers[i]) : std::string()));
 }
 
 void OptionsWindow::setDeleteCaption() {
-  c("Btndeletedetails")
-      .setCaption("Delete Currentplayer  (" + program_.books.totals().currentplayer + ") Details");
+  ui_.Btndeletedetails.setCaption("Delete Currentplayer  (" +
+                                  program_.books.totals().currentplayer + ") Details");
 }
 
 void OptionsWindow::setMainCaption() {
-  main_.form().setCaption("Current Player       " + capitals(program_.books.totals().currentplayer));
-}
-
-void OptionsWindow::hideFlashers() {
-  main_.hideWinLines();
+  main_.setPlayerCaption("Current Player       " + capitals(program_.books.totals().currentplayer));
 }
 
 }  // namespace zv

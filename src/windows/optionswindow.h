@@ -6,33 +6,46 @@
 // and screen size.
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <string_view>
 
 #include "platform/controls.h"
 
 namespace zv {
 
-class Valdoran;
+class MainWindowLink;
 struct Program;
-
-// A name as the slot buttons and captions show it: in capitals (ASCII and
-// the accented Latin letters), UTF-8 in and out.
-std::string capitals(std::string_view name);
-// The number of characters of a UTF-8 text.
-size_t characterCount(std::string_view text);
 
 class OptionsWindow {
  public:
+  // The controls the window's procedures use, found once as the window is
+  // built.
+  struct Controls {
+    Control& player1;
+    Control& lblcurrentplayer;
+    ControlArray<1, 6> machine;
+    // The statistics.
+    Control& lblgames;
+    Control& lblwager;
+    Control& lbltotalwon;
+    Control& lblwinlose;
+    Control& lblreturned;
+    Control& lblinvested;
+    Control& Btndeletedetails;
+    Control& btnokplayer;
+    ControlArray<1, 2> wincounter;
+    Control& SSOption1;
+    Control& SSOption2;
+    ControlArray<0, 4> setspeed;
+    Control& speedlab;
+    ControlArray<0, 2> Amtpayout;
+  };
+
   // Builds the window, hidden; load() opens it.
-  explicit OptionsWindow(Valdoran& main);
+  OptionsWindow(Program& program, MainWindowLink& main);
   ~OptionsWindow();
   OptionsWindow(const OptionsWindow&) = delete;
   OptionsWindow& operator=(const OptionsWindow&) = delete;
 
   Form& form() { return *form_; }
-  Control& c(std::string_view fullName) { return form_->control(fullName); }
-  Control& c(std::string_view name, int index) { return form_->control(name, index); }
 
   // The load handler: shows the window and fills it from the live record.
   void load();
@@ -40,7 +53,7 @@ class OptionsWindow {
  private:
   enum class StatTexts { Opening, SlotChosen };
 
-  void buildLayout();
+  Controls buildLayout();
   void chooseSlot(int n);
   void nameKeyPress(int16_t& key);
   void wincounterClick(int k);
@@ -58,11 +71,11 @@ class OptionsWindow {
   void showStatistics(StatTexts emptyTexts, bool numbersAlways = false);
   void setDeleteCaption();
   void setMainCaption();
-  void hideFlashers();
 
-  Valdoran& main_;
+  MainWindowLink& main_;
   Program& program_;
   std::unique_ptr<Form> form_;
+  Controls ui_;
 };
 
 }  // namespace zv

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/paytablewindow.h"
 
-#include "game/valdoran.h"
+#include "program/fonts.h"
+#include "program/program.h"
+#include "windows/mainwindow.h"
 
 namespace zv {
 
@@ -12,22 +14,23 @@ constexpr int32_t kWidth = 496 * 15;
 constexpr int32_t kHeight = 375 * 15;
 }  // namespace
 
-PaytableWindow::PaytableWindow(Valdoran& main)
-    : main_(main), form_(std::make_unique<Form>(main.program().platform.loop, "valdoranpays")) {
-  buildLayout();
-  main_.program().platform.windows.attach(*form_);
+PaytableWindow::PaytableWindow(Program& program, MainWindowLink& main)
+    : main_(main),
+      form_(std::make_unique<Form>(program.platform.loop, "valdoranpays")),
+      ui_(buildLayout()) {
+  program.platform.windows.attach(*form_);
 }
 
 PaytableWindow::~PaytableWindow() = default;
 
-void PaytableWindow::buildLayout() {
+PaytableWindow::Controls PaytableWindow::buildLayout() {
   Form& f = *form_;
   f.setClientSize(kWidth, kHeight);
   f.setCaption("PAYTABLE");
   f.fixedDialog = true;
   f.icon = Picture{"icon"};
   f.background = Picture{"paytable"};
-  f.font = Font{"Comic Sans MS", 8.25, true};
+  f.font = comic(8.25);
 
   Control& close =
       f.add(ControlKind::PictureButton, "btnunloadpays", 0, nullptr, 360, 900, 1815, 375);
@@ -35,6 +38,7 @@ void PaytableWindow::buildLayout() {
   close.font = f.font;
   close.onClick = [this] { unloadClick(); };
   f.onClose = [this] { closeHandler(); };
+  return Controls{.btnunloadpays = close};
 }
 
 void PaytableWindow::CenterForm() {
@@ -44,12 +48,12 @@ void PaytableWindow::CenterForm() {
 }
 
 void PaytableWindow::unloadClick() {
-  main_.form().setEnabled(true);
+  main_.enableMainWindow();
   form_->unload();
 }
 
 void PaytableWindow::closeHandler() {
-  main_.form().setEnabled(true);
+  main_.enableMainWindow();
   form_->unload();
 }
 

@@ -3,35 +3,40 @@
 #pragma once
 // The pay-table window: the pay schedule as one picture, and a close button.
 #include <memory>
-#include <string_view>
 
 #include "platform/controls.h"
 
 namespace zv {
 
-class Valdoran;
+class MainWindowLink;
+struct Program;
 
 class PaytableWindow {
  public:
+  // The window's controls, found once as the window is built.
+  struct Controls {
+    Control& btnunloadpays;
+  };
+
   // Builds the window; the menu shows it.
-  explicit PaytableWindow(Valdoran& main);
+  PaytableWindow(Program& program, MainWindowLink& main);
   ~PaytableWindow();
   PaytableWindow(const PaytableWindow&) = delete;
   PaytableWindow& operator=(const PaytableWindow&) = delete;
 
   Form& form() { return *form_; }
-  Control& c(std::string_view fullName) { return form_->control(fullName); }
 
   // Places the window at the top-left corner of the screen.
   void CenterForm();
 
  private:
-  void buildLayout();
+  Controls buildLayout();
   void unloadClick();
   void closeHandler();
 
-  Valdoran& main_;
+  MainWindowLink& main_;
   std::unique_ptr<Form> form_;
+  Controls ui_;
 };
 
 }  // namespace zv

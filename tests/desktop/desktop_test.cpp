@@ -125,7 +125,7 @@ TEST(Seams, ReelsFillTheirBoxesAtEveryScale) {
     g.windows.setScale(scale);
     QApplication::processEvents();
     for (int r = 1; r <= 5; ++r) {
-      EXPECT_EQ(backgroundShowing(g.windows, h->c("picreel", r)), 0)
+      EXPECT_EQ(backgroundShowing(g.windows, h->form().control("picreel", r)), 0)
           << "History reel " << r << " at scale " << scale << ", "
           << g.main()->devicePixelRatioF() << " device pixels to the pixel";
       EXPECT_EQ(backgroundShowing(g.windows, g.win.form().control("Picture" + std::to_string(r))),

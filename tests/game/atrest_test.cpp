@@ -164,7 +164,7 @@ TEST(AtRest, AKeyTypedIntoTheOptionsWhileALineFlashesReachesTheNameBox) {
   OptionsWindow* options = g.win->optionsWindow();
   ASSERT_NE(options, nullptr);
   ASSERT_TRUE(g.timer("Timer1").enabled());  // the line flashes behind the window
-  options->c("player1").setFocus();
+  options->form().control("player1").setFocus();
   std::string typed = "bob";
   g.tp.loop.onDoEvents = [&] {
     if (typed.empty() || !g.timer("Timer1").ticking()) return;
@@ -173,7 +173,7 @@ TEST(AtRest, AKeyTypedIntoTheOptionsWhileALineFlashesReachesTheNameBox) {
   };
   ASSERT_TRUE(g.tp.loop.advanceUntil([&] { return typed.empty(); }, 10000));
   g.tp.loop.onDoEvents = nullptr;
-  EXPECT_EQ(options->c("player1").caption(), "bob");
+  EXPECT_EQ(options->form().control("player1").caption(), "bob");
 }
 
 }  // namespace

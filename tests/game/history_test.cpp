@@ -329,8 +329,8 @@ TEST_F(HistoryFile, EachSlotHasItsOwnFile) {
   start();
   g.spin(1, kLoseLineOne);
   g.win->form().findMenu("mnuplayer")->onClick();
-  g.win->optionsWindow()->c("machine", 3).userClick();
-  g.win->optionsWindow()->c("btnokplayer").userClick();
+  g.win->optionsWindow()->form().control("machine", 3).userClick();
+  g.win->optionsWindow()->form().control("btnokplayer").userClick();
   g.spin(1, kLoseLineOne);
   EXPECT_EQ(fileLines(g).size(), 1u);
   const auto three = fileLines(g, "data/history/player3.jsonl");
@@ -345,7 +345,7 @@ TEST_F(HistoryFile, DeletingThePlayersDetailsDeletesTheHistoryAfterYes) {
   for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
     g.win->form().findMenu("mnuplayer")->onClick();
     g.tp.dialogs.answers.push_back(answer);
-    g.win->optionsWindow()->c("Btndeletedetails").userClick();
+    g.win->optionsWindow()->form().control("Btndeletedetails").userClick();
     EXPECT_EQ(g.tp.files.files.count(kFile), answer == MsgResult::No ? 1u : 0u);
   }
   EXPECT_EQ(g.tp.files.removed, std::vector<std::string>{kFile});

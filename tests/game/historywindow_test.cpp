@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "harness.h"
+#include "program/colours.h"
 
 namespace zv::test {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(HistoryView, ListsTheGamesNewestFirstWithTheirGambles) {
   EXPECT_TRUE(h->form().visible());
   EXPECT_FALSE(g.win->form().enabled());
   EXPECT_EQ(h->form().caption(), "Game History - ANN");
-  const auto& items = h->c("lstgames").items();
+  const auto& items = h->form().control("lstgames").items();
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].substr(0, 13), "01 May 10:01:");
   EXPECT_EQ(items[0].substr(15), "  20 x 20  win 100  gambled 200");
@@ -52,9 +53,9 @@ TEST_F(HistoryView, ListsTheGamesNewestFirstWithTheirGambles) {
   EXPECT_EQ(items[1].substr(15), "  20 x 1  win 0");
   EXPECT_LT(items[1], items[0]);  // a minute apart, the newer first
   // The newest is chosen and shown.
-  EXPECT_EQ(h->c("lstgames").listIndex(), 0);
-  EXPECT_EQ(h->form().focused(), &h->c("lstgames"));
-  const std::string details = h->c("lbldetails").caption();
+  EXPECT_EQ(h->form().control("lstgames").listIndex(), 0);
+  EXPECT_EQ(h->form().focused(), &h->form().control("lstgames"));
+  const std::string details = h->form().control("lbldetails").caption();
   EXPECT_NE(details.find("Paid spin, 20 lines at 20 credits: stake 400, won 100."),
             std::string::npos)
       << details;
@@ -70,14 +71,14 @@ TEST_F(HistoryView, AChosenGameShowsItsReelsAndItsPayingLines) {
   HistoryWindow* h = open();
   ASSERT_NE(h, nullptr);
   // The user chooses the older game.
-  h->c("lstgames").userSelect(1);
-  EXPECT_EQ(h->c("lstgames").listIndex(), 1);
-  const int32_t cell = h->c("picreel", 1).width();
+  h->form().control("lstgames").userSelect(1);
+  EXPECT_EQ(h->form().control("lstgames").listIndex(), 1);
+  const int32_t cell = h->form().control("picreel", 1).width();
   for (int r = 1; r <= 5; ++r)
-    EXPECT_EQ(h->c("imgstrip", r).top(), -kThreeJacks[r - 1] * cell) << r;
-  EXPECT_EQ(h->c("picreel", 1).accessibleName(), "Reel 1: Castle, Jack, King");
+    EXPECT_EQ(h->form().control("imgstrip", r).top(), -kThreeJacks[r - 1] * cell) << r;
+  EXPECT_EQ(h->form().control("picreel", 1).accessibleName(), "Reel 1: Castle, Jack, King");
   // Line 1 across the middle row in its colour, its three Jacks framed.
-  const auto& shapes = h->c("picpaylines").shapes();
+  const auto& shapes = h->form().control("picpaylines").shapes();
   int frames = 0;
   const Shape* path = nullptr;
   for (const Shape& s : shapes) {
@@ -90,8 +91,8 @@ TEST_F(HistoryView, AChosenGameShowsItsReelsAndItsPayingLines) {
   ASSERT_EQ(path->points.size(), 5u);
   for (const auto& p : path->points) EXPECT_EQ(p.second, cell * 3 / 2);
   // The newer game has no line to draw.
-  h->c("lstgames").userSelect(0);
-  for (const Shape& s : h->c("picpaylines").shapes()) EXPECT_NE(s.kind, Shape::Kind::Polyline);
+  h->form().control("lstgames").userSelect(0);
+  for (const Shape& s : h->form().control("picpaylines").shapes()) EXPECT_NE(s.kind, Shape::Kind::Polyline);
 }
 
 TEST_F(HistoryView, TheChartFollowsTheCreditsAfterEachGame) {
@@ -100,7 +101,7 @@ TEST_F(HistoryView, TheChartFollowsTheCreditsAfterEachGame) {
   g.spin(6, kThreeJacks);   // 665
   HistoryWindow* h = open();
   ASSERT_NE(h, nullptr);
-  const Control& chart = h->c("picchart");
+  const Control& chart = h->form().control("picchart");
   const Shape* line = nullptr;
   const Shape* dot = nullptr;
   for (const Shape& s : chart.shapes()) {
@@ -115,10 +116,10 @@ TEST_F(HistoryView, TheChartFollowsTheCreditsAfterEachGame) {
   EXPECT_LT(line->points[1].second, line->points[2].second);
   ASSERT_NE(dot, nullptr);
   EXPECT_EQ(dot->points[0], line->points[2]);  // the newest is chosen
-  EXPECT_EQ(h->c("lblchart").caption(),
+  EXPECT_EQ(h->form().control("lblchart").caption(),
             "Credits after each game, from 980 to 665 over 3 games; high 980, low 665:");
   const auto oldest = line->points[0];
-  h->c("lstgames").userSelect(2);
+  h->form().control("lstgames").userSelect(2);
   for (const Shape& s : chart.shapes()) {
     if (s.kind == Shape::Kind::Dot) {
       EXPECT_EQ(s.points[0], oldest);
@@ -150,10 +151,10 @@ TEST_F(HistoryView, OpensOnlyWhenTheMenusMay) {
 TEST_F(HistoryView, AnEmptyHistorySaysSoAndEscClosesTheWindow) {
   HistoryWindow* h = open();
   ASSERT_NE(h, nullptr);
-  EXPECT_TRUE(h->c("lstgames").items().empty());
-  EXPECT_EQ(h->c("lbldetails").caption(), "No games in this player's history yet.");
-  EXPECT_FALSE(h->c("picchart").visible());
-  EXPECT_EQ(h->form().focused(), &h->c("btnclose"));
+  EXPECT_TRUE(h->form().control("lstgames").items().empty());
+  EXPECT_EQ(h->form().control("lbldetails").caption(), "No games in this player's history yet.");
+  EXPECT_FALSE(h->form().control("picchart").visible());
+  EXPECT_EQ(h->form().focused(), &h->form().control("btnclose"));
   h->form().typeKey(27);
   EXPECT_TRUE(h->form().unloaded());
   EXPECT_TRUE(g.win->form().enabled());
@@ -162,7 +163,7 @@ TEST_F(HistoryView, AnEmptyHistorySaysSoAndEscClosesTheWindow) {
     h = open();
     ASSERT_NE(h, nullptr);
     if (way == 0)
-      h->c("btnclose").userClick();
+      h->form().control("btnclose").userClick();
     else
       h->form().userClose();
     EXPECT_TRUE(h->form().unloaded());
@@ -178,7 +179,7 @@ TEST_F(HistoryView, TheWinLineDisplayWaitsWhileTheWindowIsOpen) {
   EXPECT_FALSE(g.timer("Timer1").enabled());
   // Choosing games takes no turn of the win-line display's event points.
   g.tp.loop.advance(1000);
-  h->c("btnclose").userClick();
+  h->form().control("btnclose").userClick();
   EXPECT_TRUE(g.timer("Timer1").enabled());
 }
 

@@ -37,7 +37,7 @@ TEST_F(Info, PaytableOpensAtTheCornerOverADisabledMainWindow) {
   // The whole 496 x 375 pixel picture shows.
   EXPECT_EQ(f.clientWidth(), 496 * 15);
   EXPECT_EQ(f.clientHeight(), 375 * 15);
-  EXPECT_EQ(pays().c("btnunloadpays").caption(), "Close Paytable");
+  EXPECT_EQ(pays().form().control("btnunloadpays").caption(), "Close Paytable");
   EXPECT_EQ(g.tp.windows.attached.back(), &f);
 }
 
@@ -45,7 +45,7 @@ TEST_F(Info, PaytableClosesByItsButtonOrItsCloseBox) {
   for (bool byButton : {true, false}) {
     menu("mnuptble");
     if (byButton)
-      pays().c("btnunloadpays").userClick();
+      pays().form().control("btnunloadpays").userClick();
     else
       pays().form().userClose();
     EXPECT_TRUE(pays().form().unloaded()) << byButton;
@@ -63,18 +63,18 @@ TEST_F(Info, AboutOpensAtTheCornerShowingTitleAndLink) {
   EXPECT_EQ(f.left(), 0);
   EXPECT_EQ(f.top(), 0);
   EXPECT_EQ(f.caption(), "About Zuruv_Valdoran");
-  EXPECT_TRUE(about().c("lblTitle").visible());
-  EXPECT_NE(about().c("lblTitle").caption().find("Zuruv_Valdoran"), std::string::npos);
-  EXPECT_NE(about().c("lblTitle").caption().find("Version 2.5"), std::string::npos);
-  EXPECT_NE(about().c("lblTitle").caption().find("GNU GPL 3 or later"), std::string::npos);
-  EXPECT_EQ(about().c("Label2").caption(), "See More Zizav At :-");
-  EXPECT_EQ(about().c("cmdmorwen").caption(), "Morwen");
-  EXPECT_EQ(about().c("picIcon").picture(), Picture{"icon"});
+  EXPECT_TRUE(about().form().control("lblTitle").visible());
+  EXPECT_NE(about().form().control("lblTitle").caption().find("Zuruv_Valdoran"), std::string::npos);
+  EXPECT_NE(about().form().control("lblTitle").caption().find("Version 2.5"), std::string::npos);
+  EXPECT_NE(about().form().control("lblTitle").caption().find("GNU GPL 3 or later"), std::string::npos);
+  EXPECT_EQ(about().form().control("Label2").caption(), "See More Zizav At :-");
+  EXPECT_EQ(about().form().control("cmdmorwen").caption(), "Morwen");
+  EXPECT_EQ(about().form().control("picIcon").picture(), Picture{"icon"});
   // Shown just high enough for its lowest control.
-  const int32_t lowest = about().c("Label2").top() + about().c("Label2").height();
+  const int32_t lowest = about().form().control("Label2").top() + about().form().control("Label2").height();
   EXPECT_GE(f.clientHeight(), lowest);
   EXPECT_LT(f.clientHeight(), lowest + 300);
-  EXPECT_TRUE(about().c("cmdOK").hasFocus());
+  EXPECT_TRUE(about().form().control("cmdOK").hasFocus());
 }
 
 TEST_F(Info, AboutIs5730By1815TwipsFrameIncluded) {
@@ -99,12 +99,12 @@ TEST_F(Info, EnterPressesTheFocusedButtonEscPressesOk) {
   for (const Case& c : cases) {
     menu("mnuabout");
     g.tp.shell.opened.clear();
-    about().form().setFocus(*c.focus ? &about().c(c.focus) : nullptr);
+    about().form().setFocus(*c.focus ? &about().form().control(c.focus) : nullptr);
     EXPECT_EQ(about().form().typeKey(c.key), 0) << c.focus << " " << c.key;
     EXPECT_EQ(about().form().unloaded(), c.closes) << c.focus << " " << c.key;
     EXPECT_EQ(g.win->form().enabled(), c.closes) << c.focus << " " << c.key;
     EXPECT_EQ(g.tp.shell.opened.size(), c.opensLink ? 1u : 0u) << c.focus << " " << c.key;
-    if (!c.closes) about().c("cmdOK").userClick();
+    if (!c.closes) about().form().control("cmdOK").userClick();
   }
 }
 
@@ -114,7 +114,7 @@ TEST_F(Info, AboutClosesByOkEnterEscOrCloseBox) {
     menu("mnuabout");
     const std::string w = way;
     if (w == "OK")
-      about().c("cmdOK").userClick();
+      about().form().control("cmdOK").userClick();
     else if (w == "Enter")
       EXPECT_EQ(about().form().typeKey(13), 0);
     else if (w == "Esc")
@@ -135,7 +135,7 @@ TEST_F(Info, AboutClosesByOkEnterEscOrCloseBox) {
 TEST_F(Info, LinkOpensTheBuildsAddressUnderTheHourglass) {
   menu("mnuabout");
   g.tp.display.pointers.clear();
-  about().c("cmdmorwen").userClick();
+  about().form().control("cmdmorwen").userClick();
   EXPECT_EQ(g.tp.shell.opened, std::vector<std::string>{kLinkAddress});
   EXPECT_NE(std::string(kLinkAddress).find("://"), std::string::npos);
   EXPECT_EQ(g.tp.display.pointers,
@@ -199,7 +199,7 @@ TEST_F(Info, PaytableAndAboutStillOpenWhileTheGambleShows) {
   ASSERT_TRUE(g.c("pandouble").visible());
   menu("mnuptble");
   ASSERT_NE(g.win->paytableWindow(), nullptr);
-  pays().c("btnunloadpays").userClick();
+  pays().form().control("btnunloadpays").userClick();
   menu("mnuabout");
   ASSERT_NE(g.win->aboutWindow(), nullptr);
   EXPECT_TRUE(about().form().visible());

@@ -7,6 +7,7 @@
 
 #include "harness.h"
 #include "windows/optionswindow.h"
+#include "windows/playername.h"
 
 namespace zv::test {
 namespace {
@@ -29,8 +30,8 @@ struct Options : ::testing::Test {
     return *g.win->optionsWindow();
   }
   OptionsWindow& w() { return *g.win->optionsWindow(); }
-  std::string cap(std::string_view name) { return w().c(name).caption(); }
-  std::string cap(std::string_view name, int i) { return w().c(name, i).caption(); }
+  std::string cap(std::string_view name) { return w().form().control(name).caption(); }
+  std::string cap(std::string_view name, int i) { return w().form().control(name, i).caption(); }
   void type(const std::string& text) { Game::type(w().form(), text); }
   std::optional<std::string> stored(int slot, const char* key) {
     return g.tp.store.get("player" + std::to_string(slot), key);
@@ -56,17 +57,17 @@ TEST_F(Options, OpeningShowsTheSlotsTheLiveRecordAndItsSettings) {
   EXPECT_EQ(cap("machine", 2), "Vacant");
   EXPECT_EQ(cap("machine", 3), "BOB");
   for (int n = 4; n <= 6; ++n) EXPECT_EQ(cap("machine", n), "Vacant");
-  EXPECT_TRUE(w().c("machine", 1).value());
+  EXPECT_TRUE(w().form().control("machine", 1).value());
   EXPECT_EQ(cap("Btndeletedetails"), "Delete Currentplayer  (ann) Details");
   EXPECT_EQ(g.win->form().caption(), "Current Player       ANN");
   EXPECT_EQ(cap("lblcurrentplayer"), "Current Player    ANN");
 
-  EXPECT_TRUE(w().c("wincounter", 1).value());
+  EXPECT_TRUE(w().form().control("wincounter", 1).value());
   EXPECT_EQ(cap("wincounter", 1), "Wincounter ON");
   EXPECT_EQ(cap("wincounter", 2), "");
-  EXPECT_TRUE(w().c("setspeed", 2).value());
+  EXPECT_TRUE(w().form().control("setspeed", 2).value());
   EXPECT_EQ(cap("speedlab"), "Current Speed =   3");
-  EXPECT_TRUE(w().c("Amtpayout", 1).value());
+  EXPECT_TRUE(w().form().control("Amtpayout", 1).value());
 
   EXPECT_EQ(cap("lblgames"), "Games Played            12");
   EXPECT_EQ(cap("lblwager"), "Total Wagered           260");
@@ -97,7 +98,7 @@ TEST_F(Options, ReturnedAndWinningLines) {
                 std::to_string(c.total), std::to_string(c.bank), "10", "ann");
     g.t().playerslot = "2";  // opening saves the live record elsewhere
     open();
-    w().c("machine", 1).userClick();
+    w().form().control("machine", 1).userClick();
     EXPECT_EQ(cap("lblreturned"), c.returned) << c.total << "/" << c.wager;
     EXPECT_EQ(cap("lblwinlose"), c.winlose) << c.bank << "-" << c.invested;
     w().form().userClose();
@@ -130,7 +131,7 @@ TEST_F(Options, NamingAcceptsTwelveCharactersAndRefusesTheRest) {
   g.tp.dialogs.shown.clear();
   // Each key but Enter goes into the box; Enter itself never does.
   EXPECT_EQ(w().form().typeKey('T'), 'T');
-  w().c("player1").setCaption("Twelve-chars");
+  w().form().control("player1").setCaption("Twelve-chars");
   EXPECT_EQ(w().form().typeKey(13), 0);
   EXPECT_TRUE(g.tp.dialogs.shown.empty());
   EXPECT_EQ(g.t().currentplayer, "Twelve-chars");
@@ -159,7 +160,7 @@ TEST_F(Options, NamesCountCharactersAndShowAccentedCapitals) {
 
 TEST_F(Options, TypingRefreshesTheDeleteButtonFromTheLiveName) {
   open();
-  w().c("Btndeletedetails").setCaption("stale");
+  w().form().control("Btndeletedetails").setCaption("stale");
   type("Zed");
   EXPECT_EQ(cap("player1"), "Zed");
   EXPECT_EQ(cap("Btndeletedetails"), "Delete Currentplayer  (ann) Details");
@@ -184,11 +185,11 @@ TEST_F(Options, OpeningBeforeAnyGameShowsTheOpeningTextsWithoutNumbers) {
 
 TEST_F(Options, ChoosingAVacantSlot) {
   open();
-  w().c("Amtpayout", 2).userClick();  // changed, then lost with the slot
-  w().c("machine", 2).userClick();
+  w().form().control("Amtpayout", 2).userClick();  // changed, then lost with the slot
+  w().form().control("machine", 2).userClick();
   EXPECT_EQ(g.t().playerslot, "2");
-  EXPECT_TRUE(w().c("player1").hasFocus());
-  EXPECT_FALSE(w().c("machine", 1).value());
+  EXPECT_TRUE(w().form().control("player1").hasFocus());
+  EXPECT_FALSE(w().form().control("machine", 1).value());
   EXPECT_EQ(g.caption("PANELBANK"), "0");
   EXPECT_EQ(g.caption("Lblcredit"), "$ 0");
   EXPECT_EQ(g.win->form().caption(), "Current Player       ");
@@ -202,25 +203,25 @@ TEST_F(Options, ChoosingAVacantSlot) {
   EXPECT_EQ(cap("lblreturned"), "Returned To Player ");
   EXPECT_EQ(cap("lblinvested"), "Total Invested     ");
   // A vacant slot loads as payout 4, counter off, speed 1.
-  EXPECT_TRUE(w().c("Amtpayout", 0).value());
-  EXPECT_TRUE(w().c("wincounter", 2).value());
+  EXPECT_TRUE(w().form().control("Amtpayout", 0).value());
+  EXPECT_TRUE(w().form().control("wincounter", 2).value());
   EXPECT_EQ(cap("wincounter", 2), "Wincounter OFF");
-  EXPECT_TRUE(w().c("setspeed", 0).value());
+  EXPECT_TRUE(w().form().control("setspeed", 0).value());
   // The record of slot 1 was not saved on the way.
   EXPECT_EQ(stored(1, "machinepay"), "2");
 }
 
 TEST_F(Options, ChoosingAPlayedSlotSelectsItsStoredSettings) {
   open();
-  EXPECT_TRUE(w().c("Amtpayout", 1).value());
-  w().c("machine", 3).userClick();
-  EXPECT_TRUE(w().c("Amtpayout", 2).value());
-  EXPECT_FALSE(w().c("Amtpayout", 1).value());
+  EXPECT_TRUE(w().form().control("Amtpayout", 1).value());
+  w().form().control("machine", 3).userClick();
+  EXPECT_TRUE(w().form().control("Amtpayout", 2).value());
+  EXPECT_FALSE(w().form().control("Amtpayout", 1).value());
   EXPECT_EQ(g.t().machinepay, 1);
-  EXPECT_TRUE(w().c("setspeed", 4).value());
+  EXPECT_TRUE(w().form().control("setspeed", 4).value());
   EXPECT_EQ(g.t().reelspeed, 10);
   EXPECT_EQ(cap("speedlab"), "Current Speed =   5");
-  EXPECT_TRUE(w().c("wincounter", 2).value());
+  EXPECT_TRUE(w().form().control("wincounter", 2).value());
   EXPECT_EQ(g.t().winroll, 0);
   EXPECT_EQ(cap("lblcurrentplayer"), "Current Player   BOB");
   EXPECT_EQ(cap("lblgames"), "Games Played            2");
@@ -231,16 +232,16 @@ TEST_F(Options, SettingsChangeTheLiveRecordAtOnce) {
   open();
   const int16_t speeds[5] = {1, 2, 4, 8, 10};
   for (int k = 0; k <= 4; ++k) {
-    w().c("setspeed", k).userClick();
+    w().form().control("setspeed", k).userClick();
     EXPECT_EQ(g.t().reelspeed, speeds[k]);
     EXPECT_EQ(cap("speedlab"), "Current Speed =   " + std::to_string(k + 1));
   }
   const int16_t payouts[3] = {4, 2, 1};
   for (int k = 0; k <= 2; ++k) {
-    w().c("Amtpayout", k).userClick();
+    w().form().control("Amtpayout", k).userClick();
     EXPECT_EQ(g.t().machinepay, payouts[k]);
   }
-  w().c("wincounter", 2).userClick();
+  w().form().control("wincounter", 2).userClick();
   EXPECT_EQ(g.t().winroll, 0);
   EXPECT_EQ(cap("wincounter", 1), "");
   EXPECT_EQ(cap("wincounter", 2), "Wincounter OFF");
@@ -248,10 +249,10 @@ TEST_F(Options, SettingsChangeTheLiveRecordAtOnce) {
 
 TEST_F(Options, ResetAnsweredNoStillSavesAndCloses) {
   open();
-  w().c("setspeed", 4).userClick();
+  w().form().control("setspeed", 4).userClick();
   g.tp.store.writes.clear();
   g.tp.dialogs.answers.push_back(MsgResult::No);
-  w().c("Btndeletedetails").userClick();
+  w().form().control("Btndeletedetails").userClick();
   ASSERT_EQ(g.tp.dialogs.shown.size(), 1u);
   const ShownMessage& m = g.tp.dialogs.shown[0];
   EXPECT_EQ(m.title, "Zuruv_Valdoran");
@@ -271,7 +272,7 @@ TEST_F(Options, ResetAnsweredNoStillSavesAndCloses) {
 TEST_F(Options, ResetAnsweredYesKeepsNameAndSettingsAndBlanksTheCredits) {
   open();
   g.tp.dialogs.answers.push_back(MsgResult::Yes);
-  w().c("Btndeletedetails").userClick();
+  w().form().control("Btndeletedetails").userClick();
   EXPECT_EQ(g.t().currentplayer, "ann");
   EXPECT_EQ(g.t().bank, 0);
   EXPECT_EQ(g.t().games, 0);
@@ -298,15 +299,15 @@ TEST_F(Options, CloseBoxSavesExactlyAsOk) {
   std::map<std::tuple<std::string, std::string, std::string>, std::string> byWay[2];
   for (int way = 0; way < 2; ++way) {
     open();
-    w().c("setspeed", 3).userClick();
-    w().c("wincounter", 2).userClick();
-    w().c("machine", 3).userClick();
-    w().c("Amtpayout", 0).userClick();
+    w().form().control("setspeed", 3).userClick();
+    w().form().control("wincounter", 2).userClick();
+    w().form().control("machine", 3).userClick();
+    w().form().control("Amtpayout", 0).userClick();
     g.c("flasher", 7).setVisible(true);
     g.sounds();
     g.tp.store.writes.clear();
     if (way == 0)
-      w().c("btnokplayer").userClick();
+      w().form().control("btnokplayer").userClick();
     else
       w().form().userClose();
     EXPECT_TRUE(w().form().unloaded());
@@ -334,7 +335,7 @@ TEST_F(Options, CloseBoxSavesExactlyAsOk) {
 TEST_F(Options, AStoredReelSpeedOfZeroLeavesAsOne) {
   storeRecord(g.tp.store, 4, "4", "0", "0", "0", "0", "0", "0", "0", "dee");
   open();
-  w().c("machine", 4).userClick();
+  w().form().control("machine", 4).userClick();
   EXPECT_EQ(g.t().reelspeed, 0);
   w().form().userClose();
   EXPECT_EQ(g.t().reelspeed, 1);
@@ -343,8 +344,8 @@ TEST_F(Options, AStoredReelSpeedOfZeroLeavesAsOne) {
 
 TEST_F(Options, SlotChosenThenProgramClosedSavesUnderThatSlot) {
   open();
-  w().c("machine", 3).userClick();
-  w().c("btnokplayer").userClick();
+  w().form().control("machine", 3).userClick();
+  w().form().control("btnokplayer").userClick();
   g.t().bank = 777;
   EXPECT_THROW(g.win->closeHandler(), ProgramEnded);
   EXPECT_EQ(stored(3, "bank"), "777");
@@ -366,7 +367,7 @@ TEST_F(Options, ScreenSizesChangeTheDisplayAndClose) {
     open();
     g.win->form().move(300, 200);
     g.tp.display.changes.clear();
-    w().c(c.option, 0).userClick();
+    w().form().control(c.option, 0).userClick();
     ASSERT_EQ(g.tp.display.changes.size(), 1u);
     EXPECT_EQ(g.tp.display.changes[0].pelsWidth, c.w);
     EXPECT_EQ(g.tp.display.changes[0].pelsHeight, c.h);

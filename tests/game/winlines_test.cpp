@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
+#include "program/colours.h"
 
 namespace zv::test {
 namespace {

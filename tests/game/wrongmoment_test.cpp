@@ -222,8 +222,8 @@ TEST_F(WrongMoment, AGameKilledMidRunReloadsWithTheStatisticsOfTheRunPlayedOut) 
   auto statistics = [&](Game& game) {
     game.win->form().userMenu("mnuplayer");
     std::vector<std::string> shown;
-    for (const char* l : labels) shown.push_back(game.win->optionsWindow()->c(l).caption());
-    game.win->optionsWindow()->c("btnokplayer").userClick();
+    for (const char* l : labels) shown.push_back(game.win->optionsWindow()->form().control(l).caption());
+    game.win->optionsWindow()->form().control("btnokplayer").userClick();
     return shown;
   };
   g.spin(1, kThreeCastles);

@@ -24,7 +24,7 @@
 #include <functional>
 #include <optional>
 
-#include "game/soundbank.h"
+#include "program/soundbank.h"
 #include "platform/posix/filestore.h"
 #include "platform/qt/gamefiles.h"
 #include "platform/qt/lostrecord.h"

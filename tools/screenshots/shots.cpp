@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
   s.win.form().findMenu("mnuhistory")->onClick();
   s.runFor(300);
   if (HistoryWindow* h = s.win.historyWindow()) {
-    h->c("lstgames").userSelect(2);
+    h->form().control("lstgames").userSelect(2);
     s.runFor(300);
     s.save(name("history"), h->form());
     h->form().userClose();
