@@ -99,20 +99,29 @@ TEST(WindowSystem, TheSceneIsReadFromTheEnvironmentAndTheCommandLine) {
 // ---------------------------------------------------------------------------
 // Seams: a box's own colour shows nowhere behind the picture that fills it
 
-// How many device pixels of a box change when its background changes colour.
-int backgroundShowing(QtWindows& windows, Control& box) {
-  QWidget* w = windows.widgetFor(box);
-  const Colour kept = box.backColour;
-  const QImage before = w->grab().toImage();
-  box.backColour = kept ^ 0x00FFFFFF;
-  const QImage after = w->grab().toImage();
-  box.backColour = kept;
-  w->update();
-  if (before.size() != after.size()) return -1;
+// How many device pixels of a window change when a colour behind its
+// pictures changes. The window is grabbed whole, as it is composed on
+// screen: each control at its own place in device pixels, which at a
+// fractional device-pixel ratio may fall between two.
+int colourShowing(QWidget* window, Colour& colour) {
+  const Colour kept = colour;
+  const QImage before = window->grab().toImage();
+  colour = kept ^ 0x00FFFFFF;
+  const QImage after = window->grab().toImage();
+  colour = kept;
+  window->update();
+  if (before.size() != after.size() || before.format() != after.format()) return -1;
   int differ = 0;
-  for (int y = 0; y < before.height(); ++y)
-    for (int x = 0; x < before.width(); ++x) differ += before.pixel(x, y) != after.pixel(x, y);
+  for (int y = 0; y < before.height(); ++y) {
+    const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+    const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+    for (int x = 0; x < before.width(); ++x) differ += a[x] != b[x];
+  }
   return differ;
+}
+
+int backgroundShowing(QtWindows& windows, Control& box) {
+  return colourShowing(windows.widgetFor(box)->window(), box.backColour);
 }
 
 TEST(Seams, ReelsFillTheirBoxesAtEveryScale) {
@@ -124,14 +133,21 @@ TEST(Seams, ReelsFillTheirBoxesAtEveryScale) {
   for (const double scale : {1.2, 1.28, 1.5, 2.0}) {
     g.windows.setScale(scale);
     QApplication::processEvents();
+    const std::string at = QStringLiteral("at scale %1, %2 device pixels to the pixel")
+                               .arg(scale)
+                               .arg(g.main()->devicePixelRatioF())
+                               .toStdString();
     for (int r = 1; r <= 5; ++r) {
       EXPECT_EQ(backgroundShowing(g.windows, h->c("picreel", r)), 0)
-          << "History reel " << r << " at scale " << scale << ", "
-          << g.main()->devicePixelRatioF() << " device pixels to the pixel";
+          << "History reel " << r << " " << at;
       EXPECT_EQ(backgroundShowing(g.windows, g.win.form().control("Picture" + std::to_string(r))),
                 0)
-          << "reel " << r << " at scale " << scale;
+          << "reel " << r << " " << at;
     }
+    // The main window's picture fills the window.
+    EXPECT_EQ(colourShowing(g.main(), g.win.form().backColour), 0) << "main window " << at;
+    // And a colour that does show is seen: the balance chart's white.
+    EXPECT_GT(backgroundShowing(g.windows, h->c("picchart")), 1000) << at;
   }
 }
 
