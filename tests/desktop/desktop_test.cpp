@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,64 @@ TEST(Windows, TheIconComesAtEverySizeDesktopsAskFor) {
   const QList<QSize> sizes = g.main()->windowIcon().availableSizes();
   for (const int s : kIconSizes) EXPECT_TRUE(sizes.contains(QSize(s, s))) << s;
   EXPECT_EQ(QApplication::windowIcon().availableSizes(), sizes);  // message boxes too
+}
+
+// ---------------------------------------------------------------------------
+// The menu bar from the keyboard
+
+TEST(MenuBar, F10OrAltAloneReachesTheMenuBar) {
+  Game g;
+  QMainWindow* main = g.main();
+  main->activateWindow();
+  QWidget* button = g.widget("play(1)");
+  button->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), button);
+  QMenuBar* bar = main->menuBar();
+  ASSERT_GE(bar->actions().size(), 2);  // about, Paytable, ...
+  QTest::keyClick(button, Qt::Key_F10);
+  EXPECT_EQ(QApplication::focusWidget(), bar);
+  EXPECT_EQ(bar->activeAction(), bar->actions().first());
+  // The arrows go from command to command; Escape gives the keys back.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(bar->activeAction(), bar->actions().at(1));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), button);
+  EXPECT_EQ(g.windows.formNamed("valdoranpays"), nullptr);
+
+  // Enter runs the command, whichever way the menu bar was reached.
+  struct Way {
+    const char* keys;
+    std::function<void()> press;
+    const char* opens;
+  };
+  const Way ways[] = {
+      {"F10, Right, Enter",
+       [&] {
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+       },
+       "valdoranpays"},
+      {"Alt alone, Enter",
+       [&] {
+         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+       },
+       "aboutvaldoran"},
+  };
+  for (const Way& way : ways) {
+    main->activateWindow();
+    button->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), button) << way.keys;
+    way.press();
+    ASSERT_EQ(QApplication::focusWidget(), bar) << way.keys;
+    QTest::keyClick(bar, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return g.windows.formNamed(way.opens) != nullptr; }, 2000))
+        << way.keys;
+    if (Form* opened = g.windows.formNamed(way.opens)) opened->userClose();
+    QApplication::processEvents();
+  }
 }
 
 // ---------------------------------------------------------------------------

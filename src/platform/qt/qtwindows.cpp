@@ -970,6 +970,24 @@ class FormWindow : public QMainWindow {
   }
 
  public:
+  // The menu bar takes the keyboard, as after Alt pressed and released
+  // alone: its first command highlighted, the arrow keys going from command
+  // to command, Enter running one and Escape giving the keys back to the
+  // control that had them. The menu bar learns of that gesture from the key
+  // events of the window's focused control, and is told of it the same way.
+  // False where the window has no menu bar.
+  bool reachMenuBar() {
+    QMenuBar* bar = menuBar();
+    if (gone_ || form_.menus().empty() || !bar->isVisible()) return false;
+    QWidget* focused = QApplication::focusWidget();
+    QWidget* target = focused && focused->window() == this ? focused : this;
+    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(target, &altDown);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &altUp);
+    return bar->hasFocus();
+  }
+
   // Where a command of the menu bar shows on screen (empty: nowhere, or in a
   // menu that is not open).
   QRect commandRect(const std::string& name) {
@@ -1191,9 +1209,15 @@ class KeyRouter : public QObject {
     if (!w || w != QApplication::focusWidget()) {
       if (!w || !w->isWindow() || QApplication::focusWidget()) return false;
     }
+    // The menu bar, reached from the keyboard, takes the keys meanwhile.
+    if (qobject_cast<QMenuBar*>(QApplication::focusWidget())) return false;
     auto* fw = dynamic_cast<FormWindow*>(w->window());
     if (!fw || fw->gone()) return false;
     auto* k = static_cast<QKeyEvent*>(e);
+    // F10 reaches the menu bar, as on other desktop programs.
+    if (k->key() == Qt::Key_F10 && !(k->modifiers() & ~Qt::KeypadModifier) &&
+        fw->reachMenuBar())
+      return true;
     // Tab moves the focus from control to control; it is no character.
     if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
     // Enter presses the button that has the focus.
