@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,20 +100,29 @@ TEST(WindowSystem, TheSceneIsReadFromTheEnvironmentAndTheCommandLine) {
 // ---------------------------------------------------------------------------
 // Seams: a box's own colour shows nowhere behind the picture that fills it
 
-// How many device pixels of a box change when its background changes colour.
-int backgroundShowing(QtWindows& windows, Control& box) {
-  QWidget* w = windows.widgetFor(box);
-  const Colour kept = box.backColour;
-  const QImage before = w->grab().toImage();
-  box.backColour = kept ^ 0x00FFFFFF;
-  const QImage after = w->grab().toImage();
-  box.backColour = kept;
-  w->update();
-  if (before.size() != after.size()) return -1;
+// How many device pixels of a window change when a colour behind its
+// pictures changes. The window is grabbed whole, as it is composed on
+// screen: each control at its own place in device pixels, which at a
+// fractional device-pixel ratio may fall between two.
+int colourShowing(QWidget* window, Colour& colour) {
+  const Colour kept = colour;
+  const QImage before = window->grab().toImage();
+  colour = kept ^ 0x00FFFFFF;
+  const QImage after = window->grab().toImage();
+  colour = kept;
+  window->update();
+  if (before.size() != after.size() || before.format() != after.format()) return -1;
   int differ = 0;
-  for (int y = 0; y < before.height(); ++y)
-    for (int x = 0; x < before.width(); ++x) differ += before.pixel(x, y) != after.pixel(x, y);
+  for (int y = 0; y < before.height(); ++y) {
+    const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+    const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+    for (int x = 0; x < before.width(); ++x) differ += a[x] != b[x];
+  }
   return differ;
+}
+
+int backgroundShowing(QtWindows& windows, Control& box) {
+  return colourShowing(windows.widgetFor(box)->window(), box.backColour);
 }
 
 TEST(Seams, ReelsFillTheirBoxesAtEveryScale) {
@@ -124,14 +134,21 @@ TEST(Seams, ReelsFillTheirBoxesAtEveryScale) {
   for (const double scale : {1.2, 1.28, 1.5, 2.0}) {
     g.windows.setScale(scale);
     QApplication::processEvents();
+    const std::string at = QStringLiteral("at scale %1, %2 device pixels to the pixel")
+                               .arg(scale)
+                               .arg(g.main()->devicePixelRatioF())
+                               .toStdString();
     for (int r = 1; r <= 5; ++r) {
       EXPECT_EQ(backgroundShowing(g.windows, h->form().control("picreel", r)), 0)
-          << "History reel " << r << " at scale " << scale << ", "
-          << g.main()->devicePixelRatioF() << " device pixels to the pixel";
+          << "History reel " << r << " " << at;
       EXPECT_EQ(backgroundShowing(g.windows, g.win.form().control("Picture" + std::to_string(r))),
                 0)
-          << "reel " << r << " at scale " << scale;
+          << "reel " << r << " " << at;
     }
+    // The main window's picture fills the window.
+    EXPECT_EQ(colourShowing(g.main(), g.win.form().backColour), 0) << "main window " << at;
+    // And a colour that does show is seen: the balance chart's white.
+    EXPECT_GT(backgroundShowing(g.windows, h->form().control("picchart")), 1000) << at;
   }
 }
 
@@ -257,6 +274,64 @@ TEST(Windows, TheIconComesAtEverySizeDesktopsAskFor) {
   const QList<QSize> sizes = g.main()->windowIcon().availableSizes();
   for (const int s : kIconSizes) EXPECT_TRUE(sizes.contains(QSize(s, s))) << s;
   EXPECT_EQ(QApplication::windowIcon().availableSizes(), sizes);  // message boxes too
+}
+
+// ---------------------------------------------------------------------------
+// The menu bar from the keyboard
+
+TEST(MenuBar, F10OrAltAloneReachesTheMenuBar) {
+  Game g;
+  QMainWindow* main = g.main();
+  main->activateWindow();
+  QWidget* button = g.widget("play(1)");
+  button->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), button);
+  QMenuBar* bar = main->menuBar();
+  ASSERT_GE(bar->actions().size(), 2);  // about, Paytable, ...
+  QTest::keyClick(button, Qt::Key_F10);
+  EXPECT_EQ(QApplication::focusWidget(), bar);
+  EXPECT_EQ(bar->activeAction(), bar->actions().first());
+  // The arrows go from command to command; Escape gives the keys back.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(bar->activeAction(), bar->actions().at(1));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), button);
+  EXPECT_EQ(g.windows.formNamed("valdoranpays"), nullptr);
+
+  // Enter runs the command, whichever way the menu bar was reached.
+  struct Way {
+    const char* keys;
+    std::function<void()> press;
+    const char* opens;
+  };
+  const Way ways[] = {
+      {"F10, Right, Enter",
+       [&] {
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+       },
+       "valdoranpays"},
+      {"Alt alone, Enter",
+       [&] {
+         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+       },
+       "aboutvaldoran"},
+  };
+  for (const Way& way : ways) {
+    main->activateWindow();
+    button->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), button) << way.keys;
+    way.press();
+    ASSERT_EQ(QApplication::focusWidget(), bar) << way.keys;
+    QTest::keyClick(bar, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return g.windows.formNamed(way.opens) != nullptr; }, 2000))
+        << way.keys;
+    if (Form* opened = g.windows.formNamed(way.opens)) opened->userClose();
+    QApplication::processEvents();
+  }
 }
 
 // ---------------------------------------------------------------------------

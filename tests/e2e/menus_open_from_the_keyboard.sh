@@ -4,9 +4,10 @@
 # Alt plus the underlined letter of a menu opens it or runs its command,
 # through a real X server and real key presses: Alt+P the pay table, Alt+H
 # the History, Alt+A the About window, Alt+S the Sound menu and M in it
-# muting; none of them
-# reaches the game as a character, and the space bar still repeats the last
-# bet. Alt+E ends the game, and the record holds the games played.
+# muting. F10, or Alt pressed and released alone, reaches the menu bar: the
+# arrow keys go from command to command and Enter runs one. None of these
+# keys reaches the game as a character, and the space bar still repeats the
+# last bet. Alt+E ends the game, and the record holds the games played.
 set -eu
 BIN="$1"
 DIR=$(mktemp -d)
@@ -83,6 +84,10 @@ keys mnuhistory frmhistory btnclose alt+h
 keys mnuabout aboutvaldoran cmdOK alt+a
 keys mnumute - - alt+s m
 grep -q '^muted=true' "$DIR/config/zuruv-valdoran/settings.ini" || fail "Alt+S, M did not mute"
+# The menu bar: about, Paytable, Options, exit, History, Sound.
+keys mnuabout aboutvaldoran cmdOK alt Return
+keys mnuhistory frmhistory btnclose F10 Right Right Right Right Return
+keys mnuptble valdoranpays btnunloadpays F10 Right Escape F10 Right Return
 
 # The game's own key: a bet, then the space bar repeats it.
 click valdoran cmdfastmoney

@@ -410,7 +410,8 @@ TEST(BuiltInArt, PicturesDrawnInHalvesMatchThePictureDrawnWhole) {
       for (const QString& layer : QString::fromStdString(c.key).split(QLatin1Char('+'))) {
         QSvgRenderer r(QStringLiteral(":/art/") + layer + QStringLiteral(".svg"));
         ASSERT_TRUE(r.isValid()) << c.key;
-        r.render(&p, QRectF(QPointF(0, 0), QSizeF(c.size)));
+        // Over every device pixel of the picture, the last ones too.
+        r.render(&p, QRectF(0, 0, whole.width() / c.dpr, whole.height() / c.dpr));
       }
     }
     ASSERT_EQ(halves.size(), whole.size()) << c.key;

@@ -32,7 +32,7 @@ namespace zv::qt {
 class PictureStore {
  public:
   // Bumped whenever the way a picture is drawn from its art changes.
-  static constexpr quint32 kDrawingVersion = 1;
+  static constexpr quint32 kDrawingVersion = 2;
   static constexpr qint64 kDefaultCapBytes = 96LL * 1024 * 1024;
 
   struct Key {

@@ -62,6 +62,27 @@ void drawRaised(QPainter& p, const QRect& r, const QColor& face) {
   p.drawLine(r.topRight(), r.bottomRight());
 }
 
+// The device pixels a widget's rectangle r covers where the widget stands
+// in its window: its edges rounded to device pixels, as the window system
+// rounds them when it clips the widget. At a fractional device-pixel ratio
+// this is not r's size times the ratio, and a widget may start in the middle
+// of a device pixel: a picture drawn at r's size from r's corner would leave
+// a line of pixels for the colour beneath to show through.
+QRect devicePixelsOf(const QPainter& p, const QRect& r) {
+  const QRectF d = p.deviceTransform().mapRect(QRectF(r));
+  const int left = qRound(d.left()), top = qRound(d.top());
+  return QRect(left, top, qRound(d.right()) - left, qRound(d.bottom()) - top);
+}
+
+// The size, in device-independent pixels, of a picture drawn over exactly
+// these device pixels.
+QSizeF sizeOver(const QRect& device, qreal dpr) { return QSizeF(device.size()) / dpr; }
+
+// Draws a picture with its top left corner on device pixel `at`.
+void drawAtDevicePixel(QPainter& p, QPoint at, const QPixmap& pm) {
+  p.drawPixmap(p.deviceTransform().inverted().map(QPointF(at)), pm);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -131,66 +152,78 @@ ArtCache::Art& ArtCache::art(const std::string& key) {
 
 namespace {
 
-QString pictureId(const std::string& key, QSize size, qreal dpr) {
-  return qs(key) + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') +
-         QString::number(size.height()) + QLatin1Char('@') + QString::number(dpr);
+// The device pixels of a picture `size` large (in device-independent
+// pixels, fractions included) at a device-pixel ratio.
+QSize deviceSize(QSizeF size, qreal dpr) {
+  return QSize(static_cast<int>(std::lround(size.width() * dpr)),
+               static_cast<int>(std::lround(size.height() * dpr)));
 }
 
-// Rows top..bottom (device-independent) of a picture `size` large, drawn
-// from its layers into an image of those rows alone.
-QImage drawRowsOf(const std::vector<QSvgRenderer*>& layers, QSize size, qreal dpr, int top,
-                  int bottom) {
-  const int from = static_cast<int>(std::lround(top * dpr));
-  const int to = static_cast<int>(std::lround(bottom * dpr));
-  QImage image(static_cast<int>(std::lround(size.width() * dpr)), to - from,
-               QImage::Format_ARGB32_Premultiplied);
+QString pictureId(const std::string& key, QSize device, qreal dpr) {
+  return qs(key) + QLatin1Char('@') + QString::number(device.width()) + QLatin1Char('x') +
+         QString::number(device.height()) + QLatin1Char('@') + QString::number(dpr);
+}
+
+// Where the art goes in a picture `device` pixels large: over all of it, to
+// its last device column and row, even where the picture's size in
+// device-independent pixels ends in the middle of one; a line of pixels
+// half covered would let the colour beneath show through.
+QRectF artRect(QSize device, qreal dpr) {
+  return QRectF(0, 0, device.width() / dpr, device.height() / dpr);
+}
+
+// Device rows from..to of a picture `device` pixels large, drawn from its
+// layers into an image of those rows alone.
+QImage drawRowsOf(const std::vector<QSvgRenderer*>& layers, QSize device, qreal dpr, int from,
+                  int to) {
+  QImage image(device.width(), to - from, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   image.setDevicePixelRatio(dpr);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.translate(0, -top);
-  for (QSvgRenderer* r : layers) r->render(&p, QRectF(0, 0, size.width(), size.height()));
+  p.translate(0, -from / dpr);
+  for (QSvgRenderer* r : layers) r->render(&p, artRect(device, dpr));
   return image;
 }
 
 }  // namespace
 
-QPixmap ArtCache::rows(const std::string& key, QSize size, qreal dpr, int top, int bottom) {
-  top = std::clamp(top, 0, size.height());
-  bottom = std::clamp(bottom, top, size.height());
-  if (key.empty() || size.isEmpty() || bottom == top) return {};
-  const QString id = pictureId(key, size, dpr) + QLatin1Char('#') + QString::number(top) +
-                     QLatin1Char('-') + QString::number(bottom);
+QPixmap ArtCache::rows(const std::string& key, QSizeF size, qreal dpr, int top, int bottom) {
+  const QSize device = deviceSize(size, dpr);
+  const int from = std::clamp(static_cast<int>(std::lround(top * dpr)), 0, device.height());
+  const int to = std::clamp(static_cast<int>(std::lround(bottom * dpr)), from, device.height());
+  if (key.empty() || device.isEmpty() || to == from) return {};
+  const QString wholeId = pictureId(key, device, dpr);
+  const QString id = wholeId + QLatin1Char('#') + QString::number(from) + QLatin1Char('-') +
+                     QString::number(to);
   auto it = pixmaps_.find(id);
   if (it != pixmaps_.end()) return *it;
   // Kept whole from an earlier run: the rows are cut from it.
-  const QString wholeId = pictureId(key, size, dpr);
   if (!pixmaps_.contains(wholeId))
-    if (QPixmap kept = fromStore(key, size, dpr); !kept.isNull()) pixmaps_.insert(wholeId, kept);
-  if (auto whole = pixmaps_.find(wholeId); whole != pixmaps_.end() && !whole->isNull()) {
-    const int from = static_cast<int>(std::lround(top * dpr));
-    const int to = static_cast<int>(std::lround(bottom * dpr));
+    if (QPixmap kept = fromStore(key, device, dpr); !kept.isNull()) pixmaps_.insert(wholeId, kept);
+  if (auto whole = pixmaps_.find(wholeId); whole != pixmaps_.end() && !whole->isNull())
     return QPixmap::fromImage(whole->toImage().copy(0, from, whole->width(), to - from));
-  }
   std::vector<QSvgRenderer*> layers;
   for (const std::string& part : layersOf(key))
     if (Art& a = art(part); a.main) layers.push_back(a.main.get());
   QPixmap pm;
-  if (!layers.empty()) pm = QPixmap::fromImage(drawRowsOf(layers, size, dpr, top, bottom));
+  if (!layers.empty()) pm = QPixmap::fromImage(drawRowsOf(layers, device, dpr, from, to));
   pixmaps_.insert(id, pm);
   ++composed_;
   return pm;
 }
 
-void ArtCache::drawAside(const std::string& key, QSize size, qreal dpr) {
-  const QString id = pictureId(key, size, dpr);
-  if (key.empty() || size.isEmpty() || pixmaps_.contains(id) || drawing_.count(id.toStdString()))
+void ArtCache::drawAside(const std::string& key, QSizeF size, qreal dpr) {
+  const QSize device = deviceSize(size, dpr);
+  const QString id = pictureId(key, device, dpr);
+  if (key.empty() || device.isEmpty() || pixmaps_.contains(id) ||
+      drawing_.count(id.toStdString()))
     return;
   // One at a time: the game's memory grows by one picture's drawing, not by
   // all of them at once.
   lastAside_ = drawing_[id.toStdString()] =
-      std::async(std::launch::async, [key, size, dpr, before = lastAside_, store = store_] {
+      std::async(std::launch::async, [key, device, dpr, before = lastAside_, store = store_] {
     if (before.valid()) before.wait();
     // Readings of its own, on this thread, let go with it.
     std::vector<std::unique_ptr<QSvgRenderer>> own;
@@ -201,16 +234,17 @@ void ArtCache::drawAside(const std::string& key, QSize size, qreal dpr) {
         own.push_back(std::move(r));
       }
     if (layers.empty()) return QImage();
-    QImage image = drawRowsOf(layers, size, dpr, 0, size.height());
+    QImage image = drawRowsOf(layers, device, dpr, 0, device.height());
     if (store)
       if (auto k = builtInArtKey(key, image.size(), dpr)) store->save(*k, image);
     return image;
   }).share();
 }
 
-QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
-  if (key.empty() || size.isEmpty()) return {};
-  const QString id = pictureId(key, size, dpr);
+QPixmap ArtCache::pixmap(const std::string& key, QSizeF size, qreal dpr) {
+  const QSize device = deviceSize(size, dpr);
+  if (key.empty() || device.isEmpty()) return {};
+  const QString id = pictureId(key, device, dpr);
   auto it = pixmaps_.find(id);
   if (it != pixmaps_.end()) return *it;
   if (auto drawing = drawing_.find(id.toStdString()); drawing != drawing_.end()) {
@@ -222,7 +256,7 @@ QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
     ++composed_;
     return pm;
   }
-  if (QPixmap kept = fromStore(key, size, dpr); !kept.isNull()) {
+  if (QPixmap kept = fromStore(key, device, dpr); !kept.isNull()) {
     pixmaps_.insert(id, kept);
     ++composed_;
     return kept;
@@ -230,40 +264,36 @@ QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
   std::vector<Art*> layers;
   for (const std::string& part : layersOf(key))
     if (Art& a = art(part); a.main) layers.push_back(&a);
-  const QSize device(std::lround(size.width() * dpr), std::lround(size.height() * dpr));
   QImage image(device, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   uchar* const bits = image.bits();  // taken here: bits() may detach, never on two threads
   const qsizetype stride = image.bytesPerLine();
-  // The rows from line `top` (in device-independent pixels) down to device
-  // row `to`, drawn through an image of their own over the same pixels,
-  // with the main or the spare reading of each layer.
-  auto drawRows = [&](int top, int to, bool spare) {
-    const int from = static_cast<int>(std::lround(top * dpr));
+  // Device rows from..to, drawn through an image of their own over the same
+  // pixels, with the main or the spare reading of each layer.
+  auto drawRows = [&](int from, int to, bool spare) {
     QImage rows(bits + static_cast<qsizetype>(from) * stride, device.width(), to - from, stride,
                 QImage::Format_ARGB32_Premultiplied);
     rows.setDevicePixelRatio(dpr);
     QPainter p(&rows);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.translate(0, -top);
+    p.translate(0, -from / dpr);
     for (Art* a : layers)
-      (spare ? a->spare : a->main)->render(&p, QRectF(0, 0, size.width(), size.height()));
+      (spare ? a->spare : a->main)->render(&p, artRect(device, dpr));
   };
   // Art read ahead for the first frame (the background) is drawn in two
   // halves at once, the lower one with the second reading on another
-  // thread. The halves meet on a whole line that falls on a whole device
-  // row, so that each draws its rows as the whole picture would.
-  int half = 0;
+  // thread; each half draws its device rows as the whole picture would.
   const bool twoReadings = !layers.empty() && std::all_of(layers.begin(), layers.end(),
                                                           [](const Art* a) { return !!a->spare; });
-  if (twoReadings && static_cast<qint64>(device.width()) * device.height() >= kSplitPixels)
-    for (int top = size.height() / 2; top > size.height() / 4 && !half; --top)
-      if (std::abs(top * dpr - std::round(top * dpr)) < 1e-6) half = top;
+  const int half = twoReadings && static_cast<qint64>(device.width()) * device.height() >=
+                                      kSplitPixels
+                       ? device.height() / 2
+                       : 0;
   if (!layers.empty()) {
     if (half > 0) {
       auto lower = std::async(std::launch::async, drawRows, half, device.height(), true);
-      drawRows(0, static_cast<int>(std::lround(half * dpr)), false);
+      drawRows(0, half, false);
       lower.get();
       // The second readings are let go: a picture is drawn again only at
       // another size.
@@ -280,9 +310,8 @@ QPixmap ArtCache::pixmap(const std::string& key, QSize size, qreal dpr) {
   return pm;
 }
 
-QPixmap ArtCache::fromStore(const std::string& key, QSize size, qreal dpr) {
+QPixmap ArtCache::fromStore(const std::string& key, QSize device, qreal dpr) {
   if (!store_) return {};
-  const QSize device(std::lround(size.width() * dpr), std::lround(size.height() * dpr));
   const auto k = builtInArtKey(key, device, dpr);
   if (!k) return {};
   QImage kept = store_->load(*k, device, dpr);
@@ -424,10 +453,11 @@ class ControlWidget : public QWidget {
       case ControlKind::PictureButton:
       case ControlKind::Button: {
         shownPicture_ = c_.picture().key;
-        const QPixmap face = host_.art().pixmap(shownPicture_, r.size(), dpr);
+        const QRect device = devicePixelsOf(p, r);
+        const QPixmap face = host_.art().pixmap(shownPicture_, sizeOver(device, dpr), dpr);
         const QPoint shift = pressed_ ? QPoint(1, 1) : QPoint(0, 0);
         if (!face.isNull()) {
-          p.drawPixmap(shift, face);
+          drawAtDevicePixel(p, device.topLeft() + shift * std::max(1, qRound(dpr)), face);
         } else {
           drawRaised(p, r, QColor(212, 208, 200));
           p.setPen(isEnabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
@@ -470,21 +500,24 @@ class ControlWidget : public QWidget {
           p.fillRect(r, colourOf(c_.backColour));
         shownPicture_ = c_.picture().key;
         const QRect shows = event->rect() & r;
-        if (firstFrame().awaited && ArtCache::isTall(r.size(), dpr) &&
+        const QRect device = devicePixelsOf(p, r);
+        const QSizeF size = sizeOver(device, dpr);
+        if (firstFrame().awaited && ArtCache::isTall(size, dpr) &&
             shows.height() * 2 <= r.height()) {
           // The first frame draws only what shows of a tall picture, in
           // rows of whole 50-pixel bands; the whole follows beside the game.
           const int top = shows.top() / 50 * 50;
           const int bottom = (shows.bottom() / 50 + 1) * 50;
-          const QPixmap part = host_.art().rows(shownPicture_, r.size(), dpr, top, bottom);
-          if (!part.isNull()) p.drawPixmap(0, top, part);
+          const QPixmap part = host_.art().rows(shownPicture_, size, dpr, top, bottom);
+          if (!part.isNull())
+            drawAtDevicePixel(p, device.topLeft() + QPoint(0, std::lround(top * dpr)), part);
           afterFirstFrame([host = QPointer<QWidget>(this), &art = host_.art(),
-                           key = shownPicture_, size = r.size(), dpr] {
+                           key = shownPicture_, size, dpr] {
             if (host) art.drawAside(key, size, dpr);
           });
         } else {
-          const QPixmap pm = host_.art().pixmap(shownPicture_, r.size(), dpr);
-          if (!pm.isNull()) p.drawPixmap(0, 0, pm);
+          const QPixmap pm = host_.art().pixmap(shownPicture_, size, dpr);
+          if (!pm.isNull()) drawAtDevicePixel(p, device.topLeft(), pm);
         }
         if (c_.border) {
           p.setPen(QPen(QColor(40, 40, 40), 1));
@@ -633,8 +666,11 @@ class ClientArea : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), colourOf(form_.backColour));
-    const QPixmap bg = host_.art().pixmap(form_.background.key, size(), devicePixelRatioF());
-    if (!bg.isNull()) p.drawPixmap(0, 0, bg);
+    const QRect device = devicePixelsOf(p, rect());
+    const QPixmap bg =
+        host_.art().pixmap(form_.background.key, sizeOver(device, devicePixelRatioF()),
+                           devicePixelRatioF());
+    if (!bg.isNull()) drawAtDevicePixel(p, device.topLeft(), bg);
     p.setRenderHint(QPainter::Antialiasing);
     for (const auto& c : form_.controls()) {
       if (c->kind() != ControlKind::LineShape || !c->visible() || c->container()) continue;
@@ -934,6 +970,24 @@ class FormWindow : public QMainWindow {
   }
 
  public:
+  // The menu bar takes the keyboard, as after Alt pressed and released
+  // alone: its first command highlighted, the arrow keys going from command
+  // to command, Enter running one and Escape giving the keys back to the
+  // control that had them. The menu bar learns of that gesture from the key
+  // events of the window's focused control, and is told of it the same way.
+  // False where the window has no menu bar.
+  bool reachMenuBar() {
+    QMenuBar* bar = menuBar();
+    if (gone_ || form_.menus().empty() || !bar->isVisible()) return false;
+    QWidget* focused = QApplication::focusWidget();
+    QWidget* target = focused && focused->window() == this ? focused : this;
+    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(target, &altDown);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &altUp);
+    return bar->hasFocus();
+  }
+
   // Where a command of the menu bar shows on screen (empty: nowhere, or in a
   // menu that is not open).
   QRect commandRect(const std::string& name) {
@@ -1155,9 +1209,15 @@ class KeyRouter : public QObject {
     if (!w || w != QApplication::focusWidget()) {
       if (!w || !w->isWindow() || QApplication::focusWidget()) return false;
     }
+    // The menu bar, reached from the keyboard, takes the keys meanwhile.
+    if (qobject_cast<QMenuBar*>(QApplication::focusWidget())) return false;
     auto* fw = dynamic_cast<FormWindow*>(w->window());
     if (!fw || fw->gone()) return false;
     auto* k = static_cast<QKeyEvent*>(e);
+    // F10 reaches the menu bar, as on other desktop programs.
+    if (k->key() == Qt::Key_F10 && !(k->modifiers() & ~Qt::KeypadModifier) &&
+        fw->reachMenuBar())
+      return true;
     // Tab moves the focus from control to control; it is no character.
     if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
     // Enter presses the button that has the focus.

@@ -41,8 +41,10 @@ class ArtCache {
   // Pictures are also kept on disk there, between runs (none: not kept).
   void keepIn(std::shared_ptr<PictureStore> store) { store_ = std::move(store); }
 
-  // The picture (with its overlays) at a size in device-independent pixels.
-  QPixmap pixmap(const std::string& key, QSize size, qreal dpr);
+  // The picture (with its overlays) at a size in device-independent pixels,
+  // which may end in a fraction of one: its art covers the whole of the
+  // device pixels that size comes to.
+  QPixmap pixmap(const std::string& key, QSizeF size, qreal dpr);
   void clear() { pixmaps_.clear(); }
   // Starts reading a picture's art on another thread, twice, so that its
   // first drawing finds it read and, when it is large, draws it in two
@@ -57,14 +59,14 @@ class ArtCache {
   // reel strip behind its window) is drawn, for the first frame, only in
   // the rows that show; the whole of it is then drawn on another thread.
   static constexpr int kTallPixels = 250000;
-  static bool isTall(QSize size, qreal dpr) {
+  static bool isTall(QSizeF size, qreal dpr) {
     return size.width() * size.height() * dpr * dpr >= kTallPixels;
   }
   // Rows top..bottom of the picture (device-independent pixels).
-  QPixmap rows(const std::string& key, QSize size, qreal dpr, int top, int bottom);
+  QPixmap rows(const std::string& key, QSizeF size, qreal dpr, int top, int bottom);
   // Starts drawing the whole picture on another thread; pixmap() takes it
   // from there, waiting for it if need be.
-  void drawAside(const std::string& key, QSize size, qreal dpr);
+  void drawAside(const std::string& key, QSizeF size, qreal dpr);
 
  private:
   // The art of one picture; a second reading, while there is one, draws
@@ -79,7 +81,7 @@ class ArtCache {
   static std::unique_ptr<QSvgRenderer> read(const std::string& key, QThread* owner);
   // The picture as kept on disk, null when it is not; and keeping one there
   // once the first frame is on screen.
-  QPixmap fromStore(const std::string& key, QSize size, qreal dpr);
+  QPixmap fromStore(const std::string& key, QSize device, qreal dpr);
   void toStore(const std::string& key, qreal dpr, const QPixmap& pm);
   std::shared_ptr<PictureStore> store_;
   std::unordered_map<std::string, Art> renderers_;
