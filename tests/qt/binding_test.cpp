@@ -26,7 +26,7 @@
 #include "platform/qt/runningcopy.h"
 #include "platform/qt/qtwindows.h"
 #include "qtwindow.h"
-#include "testplatform.h"
+#include "platform/sim/testplatform.h"
 
 namespace zv::qt {
 namespace {

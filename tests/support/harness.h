@@ -10,9 +10,23 @@
 #include <vector>
 
 #include "game/valdoran.h"
-#include "testplatform.h"
+#include "platform/sim/testplatform.h"
 
 namespace zv::test {
+
+// The tests name the virtual platform's parts as their own.
+using sim::FakeDialogs;
+using sim::FakeDisplay;
+using sim::FakeEventLoop;
+using sim::FakeResources;
+using sim::FakeShell;
+using sim::MemoryFiles;
+using sim::MemoryStore;
+using sim::NoWindows;
+using sim::RecordingSound;
+using sim::ScriptedRandom;
+using sim::ShownMessage;
+using sim::TestPlatform;
 
 // Scripted draws that several tests share.
 // The middle row shows Jack, Jack, Jack, Banner, Queen: line 1 pays three

@@ -11,21 +11,21 @@
 #include "game/valdoran.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qtwindows.h"
-#include "testplatform.h"
+#include "platform/sim/testplatform.h"
 
 namespace zv::test {
 
 struct QtWindow {
   qt::QtWindows windows;
   qt::QtEventLoop loop{windows};
-  ScriptedRandom random;
-  FakeDialogs dialogs;
-  MemoryStore store;
-  RecordingSound sound;
+  sim::ScriptedRandom random;
+  sim::FakeDialogs dialogs;
+  sim::MemoryStore store;
+  sim::RecordingSound sound;
   qt::QtResources resources;
   qt::QtDisplay display{windows};
-  FakeShell shell;
-  MemoryFiles files;
+  sim::FakeShell shell;
+  sim::MemoryFiles files;
   Platform platform{loop, random, dialogs, store, sound, resources, display, shell, windows, files};
   Program program{platform};
   Valdoran win{program};
