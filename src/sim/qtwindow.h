@@ -5,7 +5,7 @@
 // built-in resources), with doubles only where a run must not touch the
 // machine or must be repeatable: scripted draws, dialogs, store, shell and
 // sound. The Qt adapter tests, the frame benchmark and the screenshot tool
-// share it; they link zv_qt.
+// share it; they link zv_sim_qt.
 #include <QApplication>
 
 #include "game/valdoran.h"
@@ -13,19 +13,19 @@
 #include "platform/qt/qtwindows.h"
 #include "platform/sim/testplatform.h"
 
-namespace zv::test {
+namespace zv::sim {
 
 struct QtWindow {
   qt::QtWindows windows;
   qt::QtEventLoop loop{windows};
-  sim::ScriptedRandom random;
-  sim::FakeDialogs dialogs;
-  sim::MemoryStore store;
-  sim::RecordingSound sound;
+  ScriptedRandom random;
+  FakeDialogs dialogs;
+  MemoryStore store;
+  RecordingSound sound;
   qt::QtResources resources;
   qt::QtDisplay display{windows};
-  sim::FakeShell shell;
-  sim::MemoryFiles files;
+  FakeShell shell;
+  MemoryFiles files;
   Platform platform{loop, random, dialogs, store, sound, resources, display, shell, windows, files};
   Program program{platform};
   Valdoran win{program};
@@ -38,4 +38,4 @@ struct QtWindow {
   QWidget* widget(std::string_view name) { return windows.widgetFor(win.form().control(name)); }
 };
 
-}  // namespace zv::test
+}  // namespace zv::sim
