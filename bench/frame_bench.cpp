@@ -10,11 +10,11 @@
 #include "game/valdoran.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qtwindows.h"
-#include "qtwindow.h"
+#include "sim/qtwindow.h"
 
 namespace {
 
-struct Window : zv::test::QtWindow {
+struct Window : zv::sim::QtWindow {
   Window() { start(); }
 };
 

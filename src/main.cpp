@@ -2,10 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Wires the Qt platform to the game and runs the event loop.
 #include <QApplication>
-#include <QFile>
 #include <QLocale>
 #include <QSocketNotifier>
-#include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <mutex>
@@ -14,11 +12,8 @@
 
 #include "game/valdoran.h"
 #include "platform/commandline.h"
-#include "platform/qt/commandfeed.h"
 #include "platform/qt/desktop.h"
-#include "platform/qt/firstframe.h"
 #include "platform/qt/gamefiles.h"
-#include "platform/qt/inputtrace.h"
 #include "platform/qt/lostrecord.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/posix/filestore.h"
@@ -26,8 +21,8 @@
 #include "platform/posix/storelock.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/runningcopy.h"
-#include "windows/optionswindow.h"
 #include "records/playerstore.h"
+#include "testhooks.h"
 
 int main(int argc, char* argv[]) {
   // Help, the version and a mistyped option are answered before any window
@@ -88,8 +83,6 @@ int main(int argc, char* argv[]) {
   zv::qt::QtWindows windows;
   zv::qt::QtEventLoop loop(windows);
   zv::qt::QtRandom random(loop);
-  const auto draws = zv::qt::ScriptedDraws::fromEnvironment();
-  if (draws) random.script = [&draws](double& u) { return draws->next(u); };
   zv::qt::QtDialogs dialogs(&loop);
   zv::qt::SdlSound sound;
   zv::qt::QtResources resources;
@@ -167,89 +160,8 @@ int main(int argc, char* argv[]) {
     if (!loop.gate().busy()) valdoran.saveIfChanged();
   });
 
-  // Measurement hooks for the start-up benchmark and the end-to-end tests.
-  const auto trace = zv::qt::InputTrace::fromEnvironment(loop, windows, valdoran.form());
-  const auto commands = zv::qt::CommandFeed::fromEnvironment(windows, valdoran.form());
-  const bool exitAfterFirstFrame = qEnvironmentVariableIsSet("ZV_EXIT_AFTER_FIRST_FRAME");
-  windows.onFirstPaint = [&](zv::Form& form) {
-    if (trace) trace->windowShown(form);
-    if (&form != &valdoran.form() || !exitAfterFirstFrame) return;
-    // The window's own picture is painted first; its controls follow in the
-    // same frame. The frame is whole, and on its way to the screen, once
-    // this paint has returned.
-    QTimer::singleShot(0, &app, [] { zv::qt::reportFirstFrameAndEnd(); });
-  };
-
-  valdoran.load();
-
-  // Test hook: once started, the Options window is opened and its
-  // statistics of the loaded record are written out, one a line, then it is
-  // closed with OK.
-  if (qEnvironmentVariableIsSet("ZV_PRINT_STATISTICS")) {
-    QTimer::singleShot(0, &app, [&] {
-      valdoran.form().userMenu("mnuplayer");
-      zv::OptionsWindow* options = valdoran.optionsWindow();
-      if (!options) return;
-      for (const char* label :
-           {"lblgames", "lblwager", "lbltotalwon", "lblwinlose", "lblreturned", "lblinvested"})
-        std::printf("%s\n", options->form().control(label).caption().c_str());
-      std::fflush(stdout);
-      options->form().control("btnokplayer").userClick();
-    });
-  }
-
-  // Test hook: plays by itself, as a player clicking at every moment the
-  // game is at rest: BET k spin after spin, Fast Money when the credits run
-  // short, TAKE WIN at the end of a run.
-  // ZV_AUTOPLAY_GAMES=n stops pressing BET after n presses.
-  QTimer autoplay;
-  if (const int k = qEnvironmentVariableIntValue("ZV_AUTOPLAY"); k >= 1 && k <= 6) {
-    const int games = qEnvironmentVariableIntValue("ZV_AUTOPLAY_GAMES");
-    QObject::connect(&autoplay, &QTimer::timeout, [&, k, games, pressed = 0]() mutable {
-      zv::Form& f = valdoran.form();
-      if (loop.gate().busy() || !f.enabled()) return;
-      if (f.control("takewin").visible()) return f.control("takewin").userClick();
-      if (valdoran.state().run.freespins > 0) return;
-      if (games > 0 && pressed >= games) return autoplay.stop();  // done: the game rests
-      if (program.books.totals().bank < 400) return f.control("cmdfastmoney").userClick();
-      ++pressed;
-      f.control("play", k).userClick();
-    });
-    autoplay.start(30);
-  }
-
-  // Test hook (idle benchmark): spins at BET 1 until a Shield shows on the
-  // reels outside a free-spin run, its animation running but nothing else
-  // moving on screen; then leaves the game at rest and says so.
-  QTimer spinToShield;
-  if (qEnvironmentVariableIsSet("ZV_SPIN_UNTIL_SHIELD")) {
-    QObject::connect(&spinToShield, &QTimer::timeout, [&] {
-      zv::Form& f = valdoran.form();
-      if (loop.gate().busy() || !f.enabled()) return;
-      if (f.control("takewin").visible()) return f.control("takewin").userClick();
-      if (valdoran.state().run.freespins > 0 || f.findTimer("Timerwincounter")->enabled()) return;
-      // A Shield whose animation runs on, with no win line or Castle shown.
-      const bool shieldAnimates = f.findTimer("Timer4")->enabled() || f.findTimer("timerwild")->enabled();
-      const bool othersAnimate = f.findTimer("Timer1")->enabled() || f.findTimer("Timer2")->enabled();
-      for (int r = 1; r <= 5 && shieldAnimates && !othersAnimate; ++r) {
-        if (!zv::rules::cellOnReel(r, valdoran.state().draw.spin.wildcell[r])) continue;
-        spinToShield.stop();
-        std::printf("shield-in-view\n");
-        for (const auto& t : f.timers())
-          if (t->enabled()) std::printf("running timer %s\n", t->name().c_str());
-        std::fflush(stdout);
-        return;
-      }
-      if (program.books.totals().bank < 400) return f.control("cmdfastmoney").userClick();
-      f.control("play", 1).userClick();
-    });
-    spinToShield.start(30);
-  }
-
-  if (trace && !loop.gate().busy()) trace->rest();
-  if (const QByteArray started = qgetenv("ZV_STARTED_FILE"); !started.isEmpty()) {
-    QFile f(QString::fromLocal8Bit(started));
-    if (f.open(QIODevice::WriteOnly)) f.write("started\n");
-  }
+  // The window's start-up, with the hooks that the end-to-end tests and the
+  // benchmarks switch on through the environment set around it.
+  const auto hooks = zv::loadWithTestHooks(app, loop, windows, random, program, valdoran);
   return app.exec();
 }

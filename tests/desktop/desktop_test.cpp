@@ -20,13 +20,13 @@
 #include "platform/qt/desktop.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/runningcopy.h"
-#include "qtwindow.h"
+#include "sim/qtwindow.h"
 #include "windows/historywindow.h"
 
 namespace zv::qt {
 namespace {
 
-struct Game : test::QtWindow {
+struct Game : sim::QtWindow {
   Game() {
     test::storeRecord(store, 1, "1", "1", "1", "0", "0", "0", "1000", "0", "ann");
     start();

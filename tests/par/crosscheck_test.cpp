@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's own main window, played on the test platform, returns what the
+// The game's own main window, played on the virtual platform, returns what the
 // exact par sheet says, at every payout level.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "gamesim.h"
+#include "sim/gamesim.h"
 #include "par/outcomes.h"
 #include "par/parsheet.h"
 
@@ -21,7 +21,7 @@ TEST(CrossCheck, MainWindowReturnLiesInItsIntervalAroundTheExactFigure) {
     const ParFigures exact = parFigures(tables.front(), level.machinepay, 1);
     // A fixed seed, so that the check is repeatable; 200,000 paid spins put
     // the interval within a few points of return even at the loosest level.
-    const test::GameSimulation game = test::simulateGame(level.machinepay, 20, 1, 200000, 42);
+    const sim::GameSimulation game = sim::simulateGame(level.machinepay, 20, 1, 200000, 42);
     ASSERT_EQ(game.games, 200000);
     const double half = game.halfWidth95();
     EXPECT_GT(half, 0.0);

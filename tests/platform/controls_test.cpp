@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls.h"
-#include "testplatform.h"
+#include "platform/sim/testplatform.h"
 
 namespace zv {
 namespace {
 
 TEST(ControlModel, UserClicksReachOnlyUsableControls) {
-  test::FakeEventLoop loop;
+  sim::FakeEventLoop loop;
   Form f(loop, "f");
   f.show();
   Control& box = f.add(ControlKind::PictureBox, "box", 0, nullptr, 0, 0, 100, 100);
@@ -37,7 +37,7 @@ TEST(ControlModel, UserClicksReachOnlyUsableControls) {
 
 // The gate: one handler at a time, whatever delivers the input.
 struct GateRig {
-  test::FakeEventLoop loop;
+  sim::FakeEventLoop loop;
   Form f{loop, "f"};
   Control& outer = f.add(ControlKind::PictureButton, "outer", 0, nullptr, 0, 0, 10, 10);
   Control& other = f.add(ControlKind::PictureButton, "other", 0, nullptr, 0, 0, 10, 10);
@@ -211,7 +211,7 @@ TEST(InputGate, ClosingTheProgramsWindowHurriesTheHandlerAndRunsAfterIt) {
 }
 
 TEST(ControlModel, KeyPreviewGoesFirstAndMayReplaceTheKey) {
-  test::FakeEventLoop loop;
+  sim::FakeEventLoop loop;
   Form f(loop, "f");
   Control& t = f.add(ControlKind::TextBox, "t", 0, nullptr, 0, 0, 10, 10);
   std::vector<int> seen;
@@ -227,7 +227,7 @@ TEST(ControlModel, KeyPreviewGoesFirstAndMayReplaceTheKey) {
 }
 
 TEST(Timers, VirtualClockFiresInOrderAndSkipsReentry) {
-  test::FakeEventLoop loop;
+  sim::FakeEventLoop loop;
   Form f(loop, "f");
   std::vector<std::string> log;
   Timer& a = f.addTimer("a", 50, true);
@@ -262,7 +262,7 @@ namespace zv {
 namespace {
 
 TEST(ControlModel, ArrayNamesAndOptionGroups) {
-  test::FakeEventLoop loop;
+  sim::FakeEventLoop loop;
   Form f(loop, "f");
   Control& frame = f.add(ControlKind::Frame, "Frame1", 0, nullptr, 0, 0, 100, 100);
   Control& a = f.add(ControlKind::OptionButton, "SSOption1", 0, &frame, 0, 0, 10, 10);
@@ -286,7 +286,7 @@ TEST(ControlModel, ArrayNamesAndOptionGroups) {
 TEST(ControlModel, SubmenusCheckMarksAndTheirCommands) {
   std::vector<std::string> ran;
   std::vector<FormProp> told;  // outlives the window, which tells of its end
-  test::FakeEventLoop loop;
+  sim::FakeEventLoop loop;
   Form f(loop, "f");
   f.show();
   f.observer = [&](Form&, FormProp p) { told.push_back(p); };
@@ -359,7 +359,7 @@ TEST(ControlModel, EnterPressesTheFocusedButtonOnly) {
 }
 
 TEST(ControlModel, WhatAScreenReaderReads) {
-  test::FakeEventLoop loop;
+  sim::FakeEventLoop loop;
   Form f(loop, "f");
   auto make = [&](ControlKind kind, const char* name, const char* caption, const char* picture,
                   bool clicks) -> Control& {

@@ -24,7 +24,7 @@
 #include "game/valdoran.h"
 #include "harness.h"
 #include "platform/qt/qtwindows.h"
-#include "qtwindow.h"
+#include "sim/qtwindow.h"
 #include "windows/aboutwindow.h"
 #include "windows/historywindow.h"
 #include "windows/optionswindow.h"
@@ -35,7 +35,7 @@ namespace {
 
 using test::kThreeJacks;
 
-struct Window : test::QtWindow {
+struct Window : sim::QtWindow {
   Window() {
     test::storeRecord(store, 1, "1", "1", "1", "0", "0", "0", "1000", "0", "ann");
     start();
@@ -44,7 +44,7 @@ struct Window : test::QtWindow {
     random.scriptStops(s[0], s[1], s[2], s[3], s[4]);
     QTest::mouseClick(widget("play(" + std::to_string(bet) + ")"), Qt::LeftButton);
   }
-  QWidget* widget(const std::string& name) { return test::QtWindow::widget(name); }
+  QWidget* widget(const std::string& name) { return sim::QtWindow::widget(name); }
   QAccessibleInterface* a11y(const std::string& name) {
     return QAccessible::queryAccessibleInterface(widget(name));
   }

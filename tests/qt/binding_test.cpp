@@ -25,14 +25,14 @@
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/runningcopy.h"
-#include "qtwindow.h"
-#include "testplatform.h"
+#include "platform/sim/testplatform.h"
+#include "sim/qtwindow.h"
 
 namespace zv::qt {
 namespace {
 
 // The real window, started.
-struct RealWindow : test::QtWindow {
+struct RealWindow : sim::QtWindow {
   RealWindow() { start(); }
 };
 

@@ -20,7 +20,7 @@
 
 #include "platform/posix/signalpipe.h"
 #include "platform/qt/qtplatform.h"
-#include "testplatform.h"
+#include "platform/sim/testplatform.h"
 
 namespace zv::qt {
 namespace {
@@ -37,7 +37,7 @@ double chiSquareLimit(int dof) {
 // A whole spin's draw as the game makes it: each reel reseeds from the clock,
 // takes u and stops at floor(22 u) + 1.
 TEST(QtRandom, StopsAreUniformAndTheReelsIndependent) {
-  test::FakeEventLoop clock;  // the time of day stands still: every reseed reads the same
+  sim::FakeEventLoop clock;  // the time of day stands still: every reseed reads the same
   QtRandom random(clock, 20240611);
   constexpr int kSpins = 1'000'000, kStops = 22;
   std::array<std::array<int64_t, kStops>, 5> perReel{};
@@ -78,7 +78,7 @@ TEST(QtRandom, StopsAreUniformAndTheReelsIndependent) {
 }
 
 TEST(QtRandom, AReseedFromTheSameClockReadingDoesNotRestartTheSequence) {
-  test::FakeEventLoop clock;
+  sim::FakeEventLoop clock;
   QtRandom random(clock, 7);
   std::set<double> seen;
   for (int i = 0; i < 10000; ++i) {

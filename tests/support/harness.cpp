@@ -4,20 +4,6 @@
 
 namespace zv::test {
 
-Game::Game() {
-  program = std::make_unique<Program>(tp.platform);
-  win = std::make_unique<Valdoran>(*program);
-}
-
-bool Game::start() {
-  try {
-    win->load();
-  } catch (const ProgramEnded&) {
-    return false;
-  }
-  return true;
-}
-
 void Game::spin(int betButton, std::array<int, 5> stops) {
   tp.random.scriptStops(stops[0], stops[1], stops[2], stops[3], stops[4]);
   click("play", betButton);
@@ -44,23 +30,6 @@ std::vector<std::string> Game::sounds() {
   }
   soundMark = tp.sound.played.size();
   return out;
-}
-
-void storeRecord(MemoryStore& store, int slot, const std::string& machinepay,
-                 const std::string& winroll, const std::string& reelspeed,
-                 const std::string& amountinvested, const std::string& wager,
-                 const std::string& total, const std::string& bank, const std::string& games,
-                 const std::string& name) {
-  const std::string s = "player" + std::to_string(slot);
-  store.set(s, "machinepay", machinepay);
-  store.set(s, "winroll", winroll);
-  store.set(s, "reelspeed", reelspeed);
-  store.set(s, "amountinvested", amountinvested);
-  store.set(s, "wager", wager);
-  store.set(s, "total", total);
-  store.set(s, "bank", bank);
-  store.set(s, "games", games);
-  store.set(s, "currentplayer", name);
 }
 
 }  // namespace zv::test

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A main window on the test platform, started or not, with helpers to click,
-// spin with scripted stops and read controls by name.
+// A main window on the virtual platform, started or not, with helpers to
+// click, spin with scripted stops and read controls by name.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,9 +10,25 @@
 #include <vector>
 
 #include "game/valdoran.h"
-#include "testplatform.h"
+#include "platform/sim/testplatform.h"
+#include "sim/virtualgame.h"
 
 namespace zv::test {
+
+// The tests name the virtual platform's parts as their own.
+using sim::FakeDialogs;
+using sim::FakeDisplay;
+using sim::FakeEventLoop;
+using sim::FakeResources;
+using sim::FakeShell;
+using sim::MemoryFiles;
+using sim::MemoryStore;
+using sim::NoWindows;
+using sim::RecordingSound;
+using sim::ScriptedRandom;
+using sim::ShownMessage;
+using sim::storeRecord;
+using sim::TestPlatform;
 
 // Scripted draws that several tests share.
 // The middle row shows Jack, Jack, Jack, Banner, Queen: line 1 pays three
@@ -28,16 +44,9 @@ inline int64_t balanceOf(const MachineTotals& t) {
   return int64_t{t.bank} - t.amountinvested + t.wager - t.total;
 }
 
-struct Game {
-  TestPlatform tp;
-  std::unique_ptr<Program> program;
-  std::unique_ptr<Valdoran> win;
-
-  // Builds the window; the record of slot 1 may be put in tp.store first.
-  Game();
-  // Runs the start-up sequence; false when it ended the program.
-  bool start();
-
+// The window as the game builds and starts it (tp, program, win, start()),
+// with the tests' helpers.
+struct Game : sim::VirtualGame {
   MachineTotals& t() { return program->books.recordForTests(); }
   Control& c(std::string_view name) { return win->form().control(name); }
   Control& c(std::string_view name, int index) { return win->form().control(name, index); }
@@ -57,12 +66,5 @@ struct Game {
   std::vector<std::string> sounds();
   size_t soundMark = 0;
 };
-
-// Store a slot's nine values as text.
-void storeRecord(MemoryStore& store, int slot, const std::string& machinepay,
-                 const std::string& winroll, const std::string& reelspeed,
-                 const std::string& amountinvested, const std::string& wager,
-                 const std::string& total, const std::string& bank, const std::string& games,
-                 const std::string& name);
 
 }  // namespace zv::test

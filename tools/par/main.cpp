@@ -23,7 +23,7 @@
 #include "par/progress.h"
 #include "par/report.h"
 #include "par/simulate.h"
-#include "gamesim.h"
+#include "sim/gamesim.h"
 #include "game/valdoran.h"
 #include "platform/commandline.h"
 
@@ -134,7 +134,7 @@ double msSince(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
 
-SimulationResult toResult(const zv::test::GameSimulation& g) {
+SimulationResult toResult(const zv::sim::GameSimulation& g) {
   SimulationResult r;
   r.paidSpins = static_cast<uint64_t>(g.games);
   r.returnPerStake = g.returnToPlayer();
@@ -233,7 +233,7 @@ int run(const Options& o) {
     int done = 0;
     for (size_t li = 0; li < sheet.levels.size(); ++li)
       for (size_t l = 0; l < o.lines.size(); ++l, ++done) {
-        const zv::test::GameSimulation g = zv::test::simulateGame(
+        const zv::sim::GameSimulation g = zv::sim::simulateGame(
             sheet.levels[li].machinepay, o.lines[l], zv::betButtonFor(o.bet),
             static_cast<int64_t>(o.simulateSpins), o.seed, [&](int64_t i) {
               bar.update((done + double(i) / double(o.simulateSpins)) / parts);

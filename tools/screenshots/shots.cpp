@@ -13,12 +13,12 @@
 #include <functional>
 
 #include "game/valdoran.h"
-#include "harness.h"
+#include "sim/virtualgame.h"
 #include "windows/aboutwindow.h"
 #include "windows/paytablewindow.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qtwindows.h"
-#include "qtwindow.h"
+#include "sim/qtwindow.h"
 #include "windows/historywindow.h"
 #include "windows/optionswindow.h"
 
@@ -26,7 +26,7 @@ namespace {
 
 using namespace zv;
 
-struct Shots : test::QtWindow {
+struct Shots : sim::QtWindow {
   QString dir;
 
   bool runUntil(const std::function<bool()>& done, int maxMs) {
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
 
   Shots s;
   s.dir = dir;
-  test::storeRecord(s.store, 1, "1", "1", "1", "20000", "15000", "14200", "9200", "750",
+  sim::storeRecord(s.store, 1, "1", "1", "1", "20000", "15000", "14200", "9200", "750",
                     "Aldric");
   s.win.load();
   // The offscreen screen is 800 x 600: presenting 400 x 300 doubles the scale.

@@ -5,15 +5,15 @@
 // built-in resources), with doubles only where a run must not touch the
 // machine or must be repeatable: scripted draws, dialogs, store, shell and
 // sound. The Qt adapter tests, the frame benchmark and the screenshot tool
-// share it; they link zv_qt.
+// share it; they link zv_sim_qt.
 #include <QApplication>
 
 #include "game/valdoran.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qtwindows.h"
-#include "testplatform.h"
+#include "platform/sim/testplatform.h"
 
-namespace zv::test {
+namespace zv::sim {
 
 struct QtWindow {
   qt::QtWindows windows;
@@ -38,4 +38,4 @@ struct QtWindow {
   QWidget* widget(std::string_view name) { return windows.widgetFor(win.form().control(name)); }
 };
 
-}  // namespace zv::test
+}  // namespace zv::sim

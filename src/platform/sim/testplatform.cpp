@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "testplatform.h"
+#include "platform/sim/testplatform.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace zv::test {
+namespace zv::sim {
 
 void FakeEventLoop::deliverPosted() {
   // Only what was queued before this call; input posted by a handler waits.
@@ -228,4 +228,4 @@ std::string MemoryFiles::pathOf(Folder folder, std::string_view name) {
          "/zuruv-valdoran/" + std::string(name);
 }
 
-}  // namespace zv::test
+}  // namespace zv::sim

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Plays paid spins through the main window's own procedures on the test
+// Plays paid spins through the main window's own procedures on the virtual
 // platform: BET clicks, the draws, the animation run on the virtual clock,
 // free-spin runs played by their timers and finished with TAKE WIN.
 #include <cstdint>
 #include <functional>
 
-namespace zv::test {
+namespace zv::sim {
 
 struct GameSimulation {
   int64_t games = 0;        // paid spins, a free-spin run counted with its spin
@@ -29,4 +29,4 @@ struct GameSimulation {
 GameSimulation simulateGame(int machinepay, int lines, int betButton, int64_t games,
                             uint64_t seed, const std::function<void(int64_t)>& progress = {});
 
-}  // namespace zv::test
+}  // namespace zv::sim

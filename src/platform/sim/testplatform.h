@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The test platform: a virtual clock, scripted random draws, recorded sounds
-// and message boxes with scripted answers, an in-memory store and queued
-// input for doEvents. A whole spin with its animation runs in microseconds.
+// The virtual platform: a virtual clock, seeded or scripted random draws,
+// recorded sounds and message boxes with scripted answers, an in-memory store
+// and queued input for doEvents. The game runs on it without a window system
+// (the tests, the par sheet's whole-game simulation); a whole spin with its
+// animation runs in microseconds.
 #include <deque>
 #include <functional>
 #include <map>
@@ -17,7 +19,7 @@
 #include "platform/controls.h"
 #include "platform/services.h"
 
-namespace zv::test {
+namespace zv::sim {
 
 class FakeEventLoop : public EventLoop {
  public:
@@ -196,4 +198,4 @@ struct TestPlatform {
   Platform platform{loop, random, dialogs, store, sound, resources, display, shell, windows, files};
 };
 
-}  // namespace zv::test
+}  // namespace zv::sim
