@@ -102,6 +102,14 @@ void Valdoran::setBetting(bool usable) {
   for (Control& lines : ui.payline) lines.setEnabled(usable);
 }
 
+void Valdoran::showBetting(bool shown) {
+  for (Control& bet : ui.play) bet.setVisible(shown);
+  for (Control& lines : ui.payline) lines.setVisible(shown);
+  ui.cmdfastmoney.setVisible(shown);
+  ui.COINSIN.setVisible(shown);
+  ui.doublebutton.setVisible(shown);
+}
+
 void Valdoran::pressBetButtonFor(int16_t bet) {
   if (int k = betButtonFor(bet)) ui.play[k].setValue(true);
 }

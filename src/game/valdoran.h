@@ -190,6 +190,9 @@ class Valdoran : public MainWindowLink {
   void wireHandlers();
   // The wager's BET and PLAY buttons, COINS and Fast Money usable or not.
   void setBetting(bool usable);
+  // The same buttons and DOUBLE UP shown, or hidden while a free-spin run
+  // plays itself.
+  void showBetting(bool shown);
   // The win-line display runs (Timer1) or stops.
   void startWinLines();
   void stopWinLines();

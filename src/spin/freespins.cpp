@@ -13,12 +13,8 @@ namespace zv {
 void Valdoran::awardFreeSpins() {
   addChecked(state_.run.freespins, rules::kFreeSpinsPerAward);
   form_->setKeyPreview(false);
-  for (Control& bet : ui.play) bet.setVisible(false);
-  for (Control& lines : ui.payline) lines.setVisible(false);
-  ui.cmdfastmoney.setVisible(false);
+  showBetting(false);
   ui.cmdfastmoney.setEnabled(false);
-  ui.COINSIN.setVisible(false);
-  ui.doublebutton.setVisible(false);
   program_.platform.loop.doEvents();
   playsound(Snd::sndfreespins);
   program_.platform.loop.sleep(2000);
@@ -76,11 +72,7 @@ void Valdoran::takewinClick() {
   state_.run.freespinwin = 0;
   ui.spinsleft.setVisible(false);
   setBetting(true);
-  for (Control& bet : ui.play) bet.setVisible(true);
-  for (Control& lines : ui.payline) lines.setVisible(true);
-  ui.COINSIN.setVisible(true);
-  ui.cmdfastmoney.setVisible(true);
-  ui.doublebutton.setVisible(true);
+  showBetting(true);
   ui.doublebutton.setEnabled(true);
   ui.takewin.setVisible(false);
   form_->setKeyPreview(true);
