@@ -46,12 +46,13 @@ struct ResolvingBet {
 }  // namespace
 
 void Valdoran::showStake() {
-  ui.risklab.setCaption("At Risk  " + numberText(state_.gamble.atrisk));
+  Gamble& gamble = state_.gamble;
+  ui.risklab.setCaption("At Risk  " + numberText(gamble.atrisk));
   ui.lblblackred.setVisible(true);
   ui.lblsuit.setVisible(true);
-  if (auto pay = mulChecked<int32_t>(state_.gamble.atrisk, 2))
+  if (auto pay = mulChecked<int32_t>(gamble.atrisk, 2))
     ui.lblblackred.setCaption("Black/Red Win = " + numberText(*pay));
-  if (auto pay = mulChecked<int32_t>(state_.gamble.atrisk, 4))
+  if (auto pay = mulChecked<int32_t>(gamble.atrisk, 4))
     ui.lblsuit.setCaption("Suit Win = " + numberText(*pay));
 }
 
@@ -94,18 +95,19 @@ void Valdoran::updateHistory() {
 
 // The steps every bet shares, the outcome and its consequences.
 void Valdoran::resolveBet(Guess guess, int suitGuessed) {
+  Gamble& gamble = state_.gamble;
   Platform& p = program_.platform;
-  ResolvingBet resolving(state_.gamble.resolving);
+  ResolvingBet resolving(gamble.resolving);
 
   playsound(Snd::sndclick);
   ui.gamblewin.setVisible(false);
-  addChecked(state_.gamble.historycount, 1);
-  ui.risklab.setCaption("At Risk  " + numberText(state_.gamble.atrisk));
+  addChecked(gamble.historycount, 1);
+  ui.risklab.setCaption("At Risk  " + numberText(gamble.atrisk));
 
   p.random.reseedFromClock();
   const int suit = std::clamp(static_cast<int>(std::floor(4 * p.random.uniform())) + 1, 1, 4);
-  state_.gamble.historycard = static_cast<int16_t>(suit + kIconOffset);
-  if (state_.gamble.historycount > 10) state_.gamble.historycount = 6;
+  gamble.historycard = static_cast<int16_t>(suit + kIconOffset);
+  if (gamble.historycount > 10) gamble.historycount = 6;
   updateHistory();
   ui.piccardholder.setPicture(imagelistcards.image(suit));
   // The card is on screen before the outcome.
@@ -127,8 +129,8 @@ void Valdoran::resolveBet(Guess guess, int suitGuessed) {
   if (won) {
     const bool red = guess == Guess::Suit ? isRed(suitGuessed) : guess == Guess::Red;
     playsound(red ? Snd::sndwingood : Snd::sndwinfair);
-    if (auto more = mulChecked<int32_t>(state_.gamble.atrisk, guess == Guess::Suit ? 4 : 2))
-      state_.gamble.atrisk = *more;
+    if (auto more = mulChecked<int32_t>(gamble.atrisk, guess == Guess::Suit ? 4 : 2))
+      gamble.atrisk = *more;
     ui.betred.setEnabled(true);
     ui.betblack.setEnabled(true);
     ui.cancelbet.setEnabled(true);

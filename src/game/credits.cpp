@@ -55,16 +55,17 @@ void Valdoran::paylineClick(int i) {
 }
 
 void Valdoran::playClick(int i) {
+  FreeSpinRun& run = state_.run;
   if (i < 1 || i > 6) return;
   const MachineTotals& t = totals();
   playsound(Snd::sndclick);
-  if (state_.run.freespins < 1) {
+  if (run.freespins < 1) {
     state_.gamble.takenwin = 0;
     state_.gamble.atrisk = 0;
-    state_.run.freespinwin = 0;
+    run.freespinwin = 0;
     state_.counter.countedwin = 0;
   }
-  if (!(state_.run.freespinsplayed < state_.run.freespins)) {
+  if (!(run.freespinsplayed < run.freespins)) {
     state_.wager.betperline = kBetFor[i];
     if (stake() > t.bank) {
       playsound(Snd::sndnocredit);
@@ -78,7 +79,7 @@ void Valdoran::playClick(int i) {
   stopWinLines();
   ui.Timer2.stop();
   ui.Timer4.stop();
-  if (state_.run.freespins < 1) {
+  if (run.freespins < 1) {
     ui.doublebutton.setVisible(true);
     ui.LABWIN.setCaption("Good Luck");
     ui.lblwin.setCaption(" ");

@@ -15,33 +15,36 @@ int Valdoran::liveSlot() const {
 }
 
 HistoryEntry Valdoran::spinForHistory() const {
+  const Wager& wager = state_.wager;
+  const Draw& draw = state_.draw;
   HistoryEntry e;
   // The spin that starts a run is bought; the spins of the run are free.
   e.kind = state_.run.freespinsplayed > 0 ? HistoryEntry::Kind::Free : HistoryEntry::Kind::Paid;
-  e.lines = state_.wager.linesplayed;
-  e.betperline = state_.wager.betperline;
+  e.lines = wager.linesplayed;
+  e.betperline = wager.betperline;
   e.stake = e.kind == HistoryEntry::Kind::Paid ? stake() : 0;
-  for (int r = 1; r <= rules::kReels; ++r) e.stops[r - 1] = state_.draw.stops[r];
+  for (int r = 1; r <= rules::kReels; ++r) e.stops[r - 1] = draw.stops[r];
   e.redraws = std::max(0, state_.settlement.settlements - 1);
   e.multiplier = state_.run.freespinmultiplier;
-  for (int n = 1; n <= state_.wager.linesplayed && n <= rules::kLines; ++n)
+  for (int n = 1; n <= wager.linesplayed && n <= rules::kLines; ++n)
     for (const rules::LineCombination& k :
-         rules::payingCombinations(state_.draw.spin, n, state_.wager.betperline))
+         rules::payingCombinations(draw.spin, n, wager.betperline))
       e.lineWins.push_back({static_cast<int16_t>(n), rules::symbolName(k.symbol), k.length, k.pay});
   // The pays are the table's; the multiplier then multiplies the whole win.
-  e.castles = state_.draw.spin.scattercount;
-  e.scatterPay = rules::scatterPay(state_.draw.spin.scattercount, stake());
+  e.castles = draw.spin.scattercount;
+  e.scatterPay = rules::scatterPay(draw.spin.scattercount, stake());
   e.win = state_.settlement.spinwin;
   return e;
 }
 
 void Valdoran::keepGambleStep(const char* guess, int32_t before) {
+  Gamble& gamble = state_.gamble;
   HistoryEntry e;
   e.kind = HistoryEntry::Kind::Gamble;
   e.guess = guess;
-  e.card = suitName(state_.gamble.historycard - 5);
+  e.card = suitName(gamble.historycard - 5);
   e.before = before;
-  e.after = state_.gamble.open ? state_.gamble.atrisk : 0;
+  e.after = gamble.open ? gamble.atrisk : 0;
   keepInHistory(std::move(e));
 }
 

@@ -7,20 +7,21 @@
 namespace zv {
 
 void Valdoran::keyPress(int16_t& key) {
+  Wager& wager = state_.wager;
   if (stake() > totals().bank) {
     playsound(Snd::sndnocredit);
     ui.SSPanel1.setVisible(true);
     return;
   }
-  if (!addChecked(state_.wager.keypresscount, 1) || state_.wager.keypresscount > 1) return;
+  if (!addChecked(wager.keypresscount, 1) || wager.keypresscount > 1) return;
   if (key != 32) {
     key = 32;
-    state_.wager.keypresscount = 0;
+    wager.keypresscount = 0;
     return;
   }
-  if (!betButtonFor(state_.wager.betperline)) return;
-  pressBetButtonFor(state_.wager.betperline);
-  state_.wager.keypresscount = 0;
+  if (!betButtonFor(wager.betperline)) return;
+  pressBetButtonFor(wager.betperline);
+  wager.keypresscount = 0;
 }
 
 void Valdoran::exitMenu() {

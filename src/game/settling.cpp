@@ -18,10 +18,11 @@ constexpr int kLastSaveRetryMs = 30000;
 }  // namespace
 
 MachineTotals Valdoran::settledTotals() const {
+  const FreeSpinRun& run = state_.run;
   Books::InProgress now;
-  now.run = state_.run.freespins > 0;
-  now.runstakeowed = state_.run.runstakeowed;
-  now.runwin = state_.run.freespinwin;
+  now.run = run.freespins > 0;
+  now.runstakeowed = run.runstakeowed;
+  now.runwin = run.freespinwin;
   now.gambleOpen = state_.gamble.open;
   now.atrisk = state_.gamble.atrisk;
   now.stakedwin = state_.settlement.spinwin;

@@ -54,13 +54,14 @@ void Valdoran::stopreel5() {
 }
 
 void Valdoran::drawReel(int reel) {
+  Draw& draw = state_.draw;
   RandomSource& random = program_.platform.random;
   random.reseedFromClock();
   const double u = random.uniform();
   const int s = std::clamp(static_cast<int>(std::floor(rules::kStops * u)) + 1, 1, rules::kStops);
-  state_.draw.stops[reel] = static_cast<int16_t>(s);
-  state_.draw.spin.addStop(reel, s);
-  state_.draw.reeltops[reel] = rules::restTop(s);
+  draw.stops[reel] = static_cast<int16_t>(s);
+  draw.spin.addStop(reel, s);
+  draw.reeltops[reel] = rules::restTop(s);
 }
 
 }  // namespace zv

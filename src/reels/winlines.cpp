@@ -46,52 +46,54 @@ constexpr std::array<LinePath, 21> kPaths = {{
 }  // namespace
 
 void Valdoran::timer1Tick() {
+  Settlement& settlement = state_.settlement;
+  WinDisplay& winlines = state_.winlines;
   int paying = 0;
   for (int n = 1; n <= state_.wager.linesplayed && n <= rules::kLines; ++n)
-    if (state_.settlement.linewinners[n] > 0) ++paying;
+    if (settlement.linewinners[n] > 0) ++paying;
   if (paying == 0) {
     stopWinLines();
     return;
   }
-  ++state_.winlines.flashtick;
-  ++state_.winlines.flashphase;
+  ++winlines.flashtick;
+  ++winlines.flashphase;
   for (;;) {
-    if (state_.winlines.flashline > state_.wager.linesplayed || state_.winlines.flashline < 0) {
-      state_.winlines.flashline = 1;
-      state_.winlines.flashtick = 1;
+    if (winlines.flashline > state_.wager.linesplayed || winlines.flashline < 0) {
+      winlines.flashline = 1;
+      winlines.flashtick = 1;
     }
-    if (state_.settlement.linewinners[state_.winlines.flashline] == 0) {
-      ++state_.winlines.flashline;
-      state_.winlines.flashtick = 1;
+    if (settlement.linewinners[winlines.flashline] == 0) {
+      ++winlines.flashline;
+      winlines.flashtick = 1;
       continue;
     }
-    if (state_.winlines.flashtick >= 10) {
-      ++state_.winlines.flashline;
-      state_.winlines.flashtick = 1;
+    if (winlines.flashtick >= 10) {
+      ++winlines.flashline;
+      winlines.flashtick = 1;
       continue;
     }
     break;
   }
-  if (state_.winlines.flashphase > 1) state_.winlines.flashphase = 0;
-  if (state_.winlines.flashtick == 9) state_.winlines.flashphase = 0;
+  if (winlines.flashphase > 1) winlines.flashphase = 0;
+  if (winlines.flashtick == 9) winlines.flashphase = 0;
 
-  const int n = state_.settlement.linewinners[state_.winlines.flashline];
+  const int n = settlement.linewinners[winlines.flashline];
   const LinePath& path = kPaths[n];
   for (int k = 0; k < 6; ++k) {
     Control& seg = ui.Lineflash[k + 1];
     const Segment& s = path.segments[k];
     seg.setLine(s.x1, s.y1, s.x2, s.y2);
     seg.setLineColour(winLineColour(n));
-    seg.setVisible(state_.winlines.flashphase != 0);
+    seg.setVisible(winlines.flashphase != 0);
   }
-  ui.l[n].setVisible(state_.winlines.flashphase != 1);
-  for (int r = 1; r <= state_.settlement.winlength[n] && r <= rules::kReels; ++r) {
+  ui.l[n].setVisible(winlines.flashphase != 1);
+  for (int r = 1; r <= settlement.winlength[n] && r <= rules::kReels; ++r) {
     const int b = path.boxes[r - 1];
     Control& box = ui.flasher[b];
     if (b == state_.draw.spin.wildcell[r])
       box.setVisible(true);
     else
-      box.setVisible(state_.winlines.flashphase != 0);
+      box.setVisible(winlines.flashphase != 0);
   }
   program_.platform.loop.doEvents();
   program_.platform.loop.sleep(150);

@@ -23,13 +23,14 @@ Pace paceFor(int16_t reelspeed) {
 }  // namespace
 
 void Valdoran::animateReels() {
+  Draw& draw = state_.draw;
   EventLoop& loop = program_.platform.loop;
   const Pace pace = paceFor(totals().reelspeed);
   const int32_t S = pace.step;
-  state_.draw.phasedelay = {13, 15, 17, 18};
-  state_.draw.phasedelay5 = 19;
+  draw.phasedelay = {13, 15, 17, 18};
+  draw.phasedelay5 = 19;
   auto sleepPhase = [&](int p) {
-    loop.sleep((p < 5 ? state_.draw.phasedelay[p - 1] : state_.draw.phasedelay5) + pace.speed);
+    loop.sleep((p < 5 ? draw.phasedelay[p - 1] : draw.phasedelay5) + pace.speed);
   };
 
   Control* strip[6] = {nullptr, &ui.reel1, &ui.reel2, &ui.reel3, &ui.reel4, &ui.reel5};
@@ -37,13 +38,13 @@ void Valdoran::animateReels() {
 
   auto stopSound = [&](int reel, bool scatterAllowed) {
     playsound(Snd::sndreelstop);
-    if (state_.draw.spin.scattercell[reel] != 0 && scatterAllowed)
+    if (draw.spin.scattercell[reel] != 0 && scatterAllowed)
       playsound(static_cast<Snd>(static_cast<int>(Snd::sndscatter1) + reel - 1));
   };
 
   // Phase 1: all reels spin, reel 1 leads.
   for (int pass = 0; pass < 2; ++pass) {
-    for (int32_t y = -32400; y <= state_.draw.reeltops[1]; y += S) {
+    for (int32_t y = -32400; y <= draw.reeltops[1]; y += S) {
       strip[1]->setTop(y + 600);
       for (int r = 2; r <= 5; ++r) strip[r]->setTop(y);
       sleepPhase(1);
@@ -55,10 +56,10 @@ void Valdoran::animateReels() {
   // Phases 2 to 5: reel p leads while reel p - 1 glides back onto its stop.
   for (int lead = 2; lead <= 5; ++lead) {
     for (int pass = 0; pass < 2; ++pass) {
-      for (int32_t y = state_.draw.reeltops[lead] - 4050; y <= state_.draw.reeltops[lead]; y += S) {
+      for (int32_t y = draw.reeltops[lead] - 4050; y <= draw.reeltops[lead]; y += S) {
         if (settle < 600) {
           settle += 60;
-          strip[lead - 1]->setTop(state_.draw.reeltops[lead - 1] + 600 - settle);
+          strip[lead - 1]->setTop(draw.reeltops[lead - 1] + 600 - settle);
         }
         strip[lead]->setTop(y + 600);
         for (int r = lead + 1; r <= 5; ++r) strip[r]->setTop(y);
@@ -67,12 +68,12 @@ void Valdoran::animateReels() {
     }
     settle = 0;
     // Reels 4 and 5 sound their Castle only when the spin shows two or more.
-    stopSound(lead, lead < 4 || state_.draw.spin.scattercount >= 2);
+    stopSound(lead, lead < 4 || draw.spin.scattercount >= 2);
   }
 
   // Final settle of reel 5.
   for (int32_t counter = 0; counter <= 600; counter += 50) {
-    strip[5]->setTop(state_.draw.reeltops[5] + 600 - counter);
+    strip[5]->setTop(draw.reeltops[5] + 600 - counter);
     loop.sleep(pace.speed + 9);
   }
 }

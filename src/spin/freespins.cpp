@@ -21,29 +21,30 @@ void Valdoran::awardFreeSpins() {
 }
 
 void Valdoran::drawFreeSpinMultiplier() {
+  FreeSpinRun& run = state_.run;
   RandomSource& random = program_.platform.random;
   random.reseedFromClock();
   const int r = static_cast<int>(std::floor(rules::kMultiplierDraws * random.uniform())) + 1;
-  state_.run.badgeframe = static_cast<int16_t>(r);
+  run.badgeframe = static_cast<int16_t>(r);
   const rules::MultiplierDraw d = rules::multiplierForDraw(r);
-  if (d.multiplier != 0) state_.run.freespinmultiplier = d.multiplier;
-  state_.run.badgeframe = d.badgeframe;
+  if (d.multiplier != 0) run.freespinmultiplier = d.multiplier;
+  run.badgeframe = d.badgeframe;
   // The multiplier counts only when a Shield takes part in a paying combination.
   if (rules::shieldsInPayingCombinations(state_.draw.spin, state_.settlement.winlength,
                                          state_.wager.linesplayed) < 1)
-    state_.run.freespinmultiplier = 1;
+    run.freespinmultiplier = 1;
 }
 
 void Valdoran::freeSpinBookkeeping() {
-  addChecked(state_.run.freespinsplayed, 1);
+  FreeSpinRun& run = state_.run;
+  addChecked(run.freespinsplayed, 1);
   Control& left = ui.spinsleft;
   left.setVisible(true);
-  left.setCaption("     Freespins Remaining  " +
-                  numberText(state_.run.freespins - state_.run.freespinsplayed));
-  addChecked(state_.run.freespinwin, state_.settlement.spinwin);
-  ui.LABWIN.setCaption(numberText(state_.run.freespinwin));
-  ui.lblwin.setCaption(moneytext(state_.run.freespinwin));
-  if (state_.run.freespinsplayed == state_.run.freespins) {
+  left.setCaption("     Freespins Remaining  " + numberText(run.freespins - run.freespinsplayed));
+  addChecked(run.freespinwin, state_.settlement.spinwin);
+  ui.LABWIN.setCaption(numberText(run.freespinwin));
+  ui.lblwin.setCaption(moneytext(run.freespinwin));
+  if (run.freespinsplayed == run.freespins) {
     // The last spin keeps its stake and its win is not counted up.
     left.setCaption("Freespins Completed          ");
     ui.takewin.setEnabled(true);
@@ -52,33 +53,34 @@ void Valdoran::freeSpinBookkeeping() {
   }
   ui.Timerwincounter.start();
   const int16_t bet = stake();
-  if (books().returnStake(bet)) state_.run.runstakeowed = bet;
+  if (books().returnStake(bet)) run.runstakeowed = bet;
   state_.draw.spin.clearTallies();
   settled();
 }
 
 void Valdoran::takewinClick() {
-  state_.wager.keypresscount = 0;
-  state_.run.freespinsplayed = 0;
-  state_.run.freespins = 0;
-  state_.run.runstakeowed = 0;
+  Wager& wager = state_.wager;
+  FreeSpinRun& run = state_.run;
+  wager.keypresscount = 0;
+  run.freespinsplayed = 0;
+  run.freespins = 0;
+  run.runstakeowed = 0;
   state_.counter.countedwin = 0;
   state_.counter.countstep = 0;
-  ui.LABWIN.setCaption(numberText(state_.run.freespinwin));
-  ui.lblwin.setCaption(moneytext(state_.run.freespinwin));
-  books().payWin(state_.run.freespinwin);
+  ui.LABWIN.setCaption(numberText(run.freespinwin));
+  ui.lblwin.setCaption(moneytext(run.freespinwin));
+  books().payWin(run.freespinwin);
   showbank();
-  state_.gamble.takenwin = state_.run.freespinwin;
-  state_.run.freespinwin = 0;
+  state_.gamble.takenwin = run.freespinwin;
+  run.freespinwin = 0;
   ui.spinsleft.setVisible(false);
   setBetting(true);
   showBetting(true);
   ui.doublebutton.setEnabled(true);
   ui.takewin.setVisible(false);
   form_->setKeyPreview(true);
-  if (int k = betButtonFor(state_.wager.betperline))
-    state_.wager.focusslot = static_cast<int16_t>(k);
-  ui.play[state_.wager.focusslot].setFocus();
+  if (int k = betButtonFor(wager.betperline)) wager.focusslot = static_cast<int16_t>(k);
+  ui.play[wager.focusslot].setFocus();
   settled();
   keepTake("freespins", state_.gamble.takenwin);
 }

@@ -36,11 +36,13 @@ Snd soundFor(rules::WinSound w) {
 }  // namespace
 
 void Valdoran::runspin() {
+  Wager& wager = state_.wager;
+  Settlement& settlement = state_.settlement;
   const MachineTotals& t = totals();
   Platform& p = program_.platform;
   const int16_t bet = stake();
   // The game history counts the outcomes this spin draws.
-  addChecked(state_.settlement.settlements, 1);
+  addChecked(settlement.settlements, 1);
 
   // A fresh outcome: no win yet, a new run's multiplier back to 1.
   if (t.reelspeed == 0) books().setReelspeed(1);
@@ -48,37 +50,35 @@ void Valdoran::runspin() {
     state_.run.freespinwin = 0;
     state_.run.freespinmultiplier = 1;
   }
-  state_.settlement.spinwin = 0;
+  settlement.spinwin = 0;
   state_.gamble.atrisk = 0;
-  state_.settlement.linewinners.fill(0);
+  settlement.linewinners.fill(0);
 
   // Scatter pay, then the played lines.
-  addChecked(state_.settlement.spinwin, rules::scatterPay(state_.draw.spin.scattercount, bet));
-  for (int n = 1; n <= state_.wager.linesplayed && n <= rules::kLines; ++n) {
-    const int32_t pay = rules::evaluateLine(state_.draw.spin, n, state_.wager.betperline,
-                                            state_.settlement.winlength[n]);
-    if (state_.settlement.winlength[n] >= 3)
-      state_.settlement.linewinners[n] = static_cast<int16_t>(n);
-    addChecked(state_.settlement.spinwin, pay);
+  addChecked(settlement.spinwin, rules::scatterPay(state_.draw.spin.scattercount, bet));
+  for (int n = 1; n <= wager.linesplayed && n <= rules::kLines; ++n) {
+    const int32_t pay =
+        rules::evaluateLine(state_.draw.spin, n, wager.betperline, settlement.winlength[n]);
+    if (settlement.winlength[n] >= 3) settlement.linewinners[n] = static_cast<int16_t>(n);
+    addChecked(settlement.spinwin, pay);
   }
   // A win starts the counter; a free spin draws its multiplier.
-  if (state_.settlement.spinwin > 0) state_.counter.countstep = 1;
+  if (settlement.spinwin > 0) state_.counter.countstep = 1;
   // What the multiplier draw replaces; a discarded outcome gives it back, so
   // that "keep the previous multiplier" means the previous spin that stood.
   const int16_t multiplierBefore = state_.run.freespinmultiplier;
   const int16_t badgeBefore = state_.run.badgeframe;
   if (state_.run.freespinsplayed == state_.run.freespins - 1 || state_.run.freespinsplayed > 0) {
     drawFreeSpinMultiplier();
-    setChecked(state_.settlement.spinwin,
-               int64_t{state_.settlement.spinwin} * state_.run.freespinmultiplier);
+    setChecked(settlement.spinwin, int64_t{settlement.spinwin} * state_.run.freespinmultiplier);
   }
 
   // Book the spin: its win, stake and game count together or not at all.
   // A spin that cannot be booked pays nothing either.
-  if (books().chargeSpin(bet, state_.settlement.spinwin))
+  if (books().chargeSpin(bet, settlement.spinwin))
     state_.run.runstakeowed = 0;  // a spin of a run holds the run's stake now
   else
-    state_.settlement.spinwin = 0;
+    settlement.spinwin = 0;
   ui.LABLAST.setCaption(numberText(bet));
   settled();
 
@@ -86,13 +86,13 @@ void Valdoran::runspin() {
   if (t.total != 0 && t.wager != 0 && t.machinepay != 1) {
     p.random.reseedFromClock();
     const int r = static_cast<int>(std::floor(t.machinepay * p.random.uniform())) + 1;
-    if (r != 1 && rules::aboveRedrawThreshold(state_.settlement.spinwin, state_.wager.betperline,
-                                              state_.wager.linesplayed)) {
-      books().undoSpin(bet, state_.settlement.spinwin);
+    if (r != 1 &&
+        rules::aboveRedrawThreshold(settlement.spinwin, wager.betperline, wager.linesplayed)) {
+      books().undoSpin(bet, settlement.spinwin);
       if (state_.run.freespins > 0) state_.run.runstakeowed = bet;
-      state_.settlement.spinwin = 0;
+      settlement.spinwin = 0;
       state_.draw.spin.scattercount = 0;
-      state_.settlement.winlength.fill(0);
+      settlement.winlength.fill(0);
       state_.run.freespinmultiplier = multiplierBefore;
       state_.run.badgeframe = badgeBefore;
       settled();
@@ -116,19 +116,19 @@ void Valdoran::runspin() {
     if ((state_.draw.spin.wildline[n] > 0 && state_.run.freespinsplayed > 0) ||
         state_.run.freespinsplayed == state_.run.freespins - 1)
       ui.timerwild.start();
-    if (state_.settlement.winlength[n] >= 2) startWinLines();
+    if (settlement.winlength[n] >= 2) startWinLines();
   }
   restIdleAnimations();
 
   // Win sound.
   if (state_.run.freespins > 0) {
-    if (state_.settlement.spinwin >= 1) {
+    if (settlement.spinwin >= 1) {
       p.random.reseedFromClock();
       const int r = static_cast<int>(std::floor(2 * p.random.uniform())) + 1;
       playsound(r == 1 ? Snd::sndwinsmall : Snd::sndwinmodest);
     }
   } else {
-    const rules::WinSound w = rules::winSoundFor(state_.settlement.spinwin);
+    const rules::WinSound w = rules::winSoundFor(settlement.spinwin);
     if (w == rules::WinSound::None)
       state_.counter.countstep = 0;
     else
@@ -143,13 +143,13 @@ void Valdoran::runspin() {
     keepInHistory(std::move(kept));
     return;
   }
-  books().payWin(state_.settlement.spinwin);
+  books().payWin(settlement.spinwin);
   settled();
-  if (state_.settlement.spinwin < 1)
+  if (settlement.spinwin < 1)
     ui.LABWIN.setCaption("No Win");
   else
     ui.Timerwincounter.start();
-  if (state_.settlement.spinwin > 0 && state_.run.freespins < 1) ui.doublebutton.setEnabled(true);
+  if (settlement.spinwin > 0 && state_.run.freespins < 1) ui.doublebutton.setEnabled(true);
   keepInHistory(spinForHistory());
 }
 

@@ -7,13 +7,13 @@
 namespace zv {
 
 void Valdoran::advanceWildFrames() {
-  state_.run.badgetop = rules::badgeTopFor(state_.run.freespinmultiplier, state_.run.badgetop);
-  ++state_.run.badgeframe;
-  if (state_.run.badgeframe > state_.run.badgetop)
-    state_.run.badgeframe = static_cast<int16_t>(state_.run.badgetop - 3);
-  ++state_.run.wildframe;
-  if (state_.run.wildframe > 12) state_.run.wildframe = 1;
-  if (state_.run.badgeframe < 1) state_.run.badgeframe = 3;
+  FreeSpinRun& run = state_.run;
+  run.badgetop = rules::badgeTopFor(run.freespinmultiplier, run.badgetop);
+  ++run.badgeframe;
+  if (run.badgeframe > run.badgetop) run.badgeframe = static_cast<int16_t>(run.badgetop - 3);
+  ++run.wildframe;
+  if (run.wildframe > 12) run.wildframe = 1;
+  if (run.badgeframe < 1) run.badgeframe = 3;
 }
 
 void Valdoran::timerwildCatchUp(int64_t ticks) {
@@ -25,13 +25,14 @@ void Valdoran::timerwildCatchUp(int64_t ticks) {
 }
 
 void Valdoran::timerwildTick() {
+  FreeSpinRun& run = state_.run;
   advanceWildFrames();
   for (int r = 1; r <= rules::kReels; ++r) {
     const int cell = state_.draw.spin.wildcell[r];
     if (!rules::cellOnReel(r, cell)) continue;
     Control& box = ui.flasher[cell];
-    box.setPicture(ImageList2.image(state_.run.wildframe));
-    box.setPicture(ImageList2.overlay(state_.run.wildframe, state_.run.badgeframe));
+    box.setPicture(ImageList2.image(run.wildframe));
+    box.setPicture(ImageList2.overlay(run.wildframe, run.badgeframe));
   }
 }
 

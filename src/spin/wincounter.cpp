@@ -9,37 +9,39 @@
 namespace zv {
 
 void Valdoran::wincounterTick() {
+  Settlement& settlement = state_.settlement;
+  FreeSpinRun& run = state_.run;
+  WinCounter& counter = state_.counter;
   Timer& self = ui.Timerwincounter;
-  if (totals().winroll == 0) state_.counter.countedwin = state_.settlement.spinwin;
-  if (state_.run.freespins < 1) {
-    addChecked(state_.counter.countedwin, state_.counter.countstep);
-    state_.counter.countstep = rules::countStepOutside(state_.counter.countedwin);
-    if (state_.counter.countedwin < state_.settlement.spinwin) {
-      ui.LABWIN.setCaption(numberText(state_.counter.countedwin));
-      ui.lblwin.setCaption(moneytext(state_.counter.countedwin));
+  if (totals().winroll == 0) counter.countedwin = settlement.spinwin;
+  if (run.freespins < 1) {
+    addChecked(counter.countedwin, counter.countstep);
+    counter.countstep = rules::countStepOutside(counter.countedwin);
+    if (counter.countedwin < settlement.spinwin) {
+      ui.LABWIN.setCaption(numberText(counter.countedwin));
+      ui.lblwin.setCaption(moneytext(counter.countedwin));
     } else {
-      ui.LABWIN.setCaption(numberText(state_.settlement.spinwin));
-      ui.lblwin.setCaption(moneytext(state_.settlement.spinwin));
+      ui.LABWIN.setCaption(numberText(settlement.spinwin));
+      ui.lblwin.setCaption(moneytext(settlement.spinwin));
       showbank();
       self.stop();
-      state_.counter.countedwin = 0;
+      counter.countedwin = 0;
     }
     return;
   }
-  addChecked(state_.counter.countedwin, state_.counter.countstep);
+  addChecked(counter.countedwin, counter.countstep);
   self.setInterval(20);
-  state_.counter.countstep = rules::countStepFreeSpins(state_.counter.countedwin);
-  if (state_.counter.countedwin < state_.settlement.spinwin) {
-    const int64_t shown =
-        int64_t{state_.run.freespinwin} + state_.counter.countedwin - state_.settlement.spinwin;
+  counter.countstep = rules::countStepFreeSpins(counter.countedwin);
+  if (counter.countedwin < settlement.spinwin) {
+    const int64_t shown = int64_t{run.freespinwin} + counter.countedwin - settlement.spinwin;
     ui.LABWIN.setCaption(numberText(shown));
     ui.lblwin.setCaption(moneytext(shown));
   } else {
-    ui.LABWIN.setCaption(numberText(state_.run.freespinwin));
-    ui.lblwin.setCaption(moneytext(state_.run.freespinwin));
+    ui.LABWIN.setCaption(numberText(run.freespinwin));
+    ui.lblwin.setCaption(moneytext(run.freespinwin));
     self.stop();
-    state_.counter.countedwin = 0;
-    state_.counter.countstep = 0;
+    counter.countedwin = 0;
+    counter.countstep = 0;
     ui.takewin.setEnabled(false);
     program_.platform.loop.doEvents();
     ui.Timerrespin.start();
