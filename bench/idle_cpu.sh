@@ -4,7 +4,8 @@
 # What the real game costs at rest: its CPU time (user + system, from
 # /proc/PID/stat) over SECONDS of wall time, as a percentage of one core,
 # and how often its main thread wakes (voluntary context switches, from
-# /proc/PID/task/PID/status, per second): (a) once it has started, (b) after
+# /proc/PID/task/PID/status, per second), and which of its other threads
+# woke and how often: (a) once it has started, (b) after
 # a losing spin, (c) while the lines of a win flash and (d) after spins that
 # left a Shield in view.
 # Offscreen by default; QT_QPA_PLATFORM=xcb under xvfb-run measures with a
@@ -26,7 +27,7 @@ cleanup() {
   rm -rf "$DIR"
 }
 trap cleanup EXIT
-export XDG_CONFIG_HOME="$DIR" XDG_DATA_HOME="$DIR/data" SDL_AUDIODRIVER=dummy
+export XDG_CONFIG_HOME="$DIR" XDG_DATA_HOME="$DIR/data" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 TICKS=$(getconf CLK_TCK)
 
@@ -36,18 +37,35 @@ cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
 # Voluntary context switches of the main thread of process $1.
 wakes() { awk '/^voluntary_ctxt_switches:/ { print $2 }' "/proc/$1/task/$1/status"; }
 
-# Percent of one core used by process $1 over the next SECS seconds, and
-# the wake-ups per second of its main thread.
+# Every other thread of process $1: "id name switches", one a line.
+thread_wakes() {
+  for t in /proc/"$1"/task/*; do
+    id=${t##*/}
+    [ "$id" = "$1" ] && continue
+    v=$(awk '/^voluntary_ctxt_switches:/ { print $2 }' "$t/status" 2>/dev/null) || continue
+    [ -n "$v" ] && echo "$id $(tr ' ' _ <"$t/comm" 2>/dev/null) $v"
+  done
+}
+
+# Percent of one core used by process $1 over the next SECS seconds, the
+# wake-ups per second of its main thread, and those of every other thread
+# that woke at all (one started meanwhile counts from its start).
 measure() {
   t0=$(cpu_ticks "$1")
   v0=$(wakes "$1")
+  thread_wakes "$1" >"$DIR/threads0"
   w0=$(date +%s%N)
   sleep "$SECS"
   t1=$(cpu_ticks "$1")
   v1=$(wakes "$1")
+  thread_wakes "$1" >"$DIR/threads1"
   w1=$(date +%s%N)
+  others=$(awk -v s="$(((w1 - w0) / 1000000))" 'NR == FNR { v0[$1] = $3; next }
+    $3 > v0[$1] { printf "%s%s %.1f/s", sep, $2, ($3 - v0[$1]) * 1000 / s; sep = ", " }' \
+    "$DIR/threads0" "$DIR/threads1")
   awk -v t="$((t1 - t0))" -v hz="$TICKS" -v ns="$((w1 - w0))" -v v="$((v1 - v0))" \
-    'BEGIN { printf "%.2f %% of one core, %.1f wake-ups/s of the main thread", 100 * (t / hz) / (ns / 1e9), v / (ns / 1e9) }'
+    -v others="${others:-none}" -v n="$(wc -l <"$DIR/threads1")" \
+    'BEGIN { printf "%.2f %% of one core, %.1f wake-ups/s of the main thread; of its %d other threads awake: %s", 100 * (t / hz) / (ns / 1e9), v / (ns / 1e9), n, others }'
 }
 
 # The game on a record of 5000 credits that plays one spin at BET 1 with
@@ -66,7 +84,7 @@ afterSpin() {
     if [ "$n" -gt 1200 ]; then echo "$0: the spin did not end" >&2; exit 1; fi
     sleep 0.05
   done
-  sleep 2  # its sounds are over
+  sleep 5  # its sounds are over and the sound device rests
   measure "$PID"
   kill -TERM "$PID"; wait "$PID" 2>/dev/null || true
   PID=
@@ -87,7 +105,7 @@ wait_for() {
 ZV_STARTED_FILE="$DIR/started" "$BIN" >"$DIR/out-a" 2>/dev/null </dev/null &
 PID=$!
 wait_for "$DIR/started" 30 started
-sleep 2  # the first frame and the start-up sound are behind it
+sleep 5  # the first frame and the start-up sound are behind it, the device rests
 a=$(measure "$PID")
 kill -TERM "$PID"; wait "$PID" 2>/dev/null || true
 PID=
@@ -101,7 +119,7 @@ rm -rf "$DIR/sad.ini" "$DIR/data"
 ZV_SPIN_UNTIL_SHIELD=1 "$BIN" >"$DIR/out-b" 2>/dev/null </dev/null &
 PID=$!
 wait_for "$DIR/out-b" 600 shield-in-view
-sleep 2  # a win counted up and its sounds are over
+sleep 5  # a win counted up, its sounds are over and the device rests
 d=$(measure "$PID")
 kill -TERM "$PID"; wait "$PID" 2>/dev/null || true
 PID=

@@ -57,6 +57,9 @@ void Valdoran::timer4Tick() {
     if (!rules::cellOnReel(r, cell)) continue;
     ui.flasher[cell].setPicture(ImageList2.image(state_.features.shieldframe));
   }
+  // Boxes hidden since (PLAY, the options) and no display to show them again,
+  // or to resume once the history window closes: nothing of it is in view.
+  if (!state_.winlines.paused) restIdleAnimations();
 }
 
 }  // namespace zv

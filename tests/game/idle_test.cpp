@@ -82,6 +82,36 @@ TEST(Resting, TheShieldSparklesOnlyWhileItsBoxCanShow) {
   }
 }
 
+// PLAY 1 hides the boxes and ends the display of a win that was not on line
+// 1: nothing of the Shield is in view any more, and its sparkle rests, its
+// frames still counting on.
+TEST(Resting, TheShieldSparkleRestsOnceNothingOfItIsInView) {
+  const std::array<int, 5> winning = {1, 1, 4, 1, 1};  // line 11 pays through cell 5
+  Game g, ticked;
+  startGame(g);
+  startGame(ticked);
+  for (Game* x : {&g, &ticked}) x->spin(1, winning);
+  ASSERT_TRUE(g.timer("Timer1").enabled());
+  g.tp.loop.advance(1'000);
+  ASSERT_TRUE(g.timer("Timer4").armed());  // the box flashes with the line
+  ticked.timer("Timer4").onTick = [&, inner = ticked.timer("Timer4").onTick] {
+    inner();
+    ticked.timer("Timer4").wake();  // as if it never rested
+  };
+  ticked.tp.loop.advance(1'000);
+
+  for (Game* x : {&g, &ticked}) x->click("payline", 1);
+  for (Game* x : {&g, &ticked}) x->tp.loop.advance(500);
+  ASSERT_FALSE(g.timer("Timer1").enabled());
+  ASSERT_FALSE(g.c("flasher", 5).visible());
+  const auto n = countTicks(g, "Timer4");
+  for (Game* x : {&g, &ticked}) x->tp.loop.advance(3'000);
+  EXPECT_EQ(*n, 0);
+  EXPECT_TRUE(g.timer("Timer4").enabled());
+  for (Game* x : {&g, &ticked}) x->spin(1, {2, 3, 3, 3, 3});
+  EXPECT_EQ(g.win->state().features.shieldframe, ticked.win->state().features.shieldframe);
+}
+
 // A resting timer hands over the ticks it let pass when it wakes or stops.
 TEST(Resting, ATimerCatchesUpTheTicksItLetPass) {
   Game g;

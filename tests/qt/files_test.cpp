@@ -422,6 +422,32 @@ TEST(SdlSound, ASilentDeviceRestsAndTheNextSoundWakesIt) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
+
+// A sound that wakes the device is never dropped, however long the opening
+// takes; a sound asked for while the device first opens is, once stale.
+// Nothing is fresh here: every opening is too slow.
+TEST(SdlSound, TheSoundThatWakesTheDevicePlaysHoweverLongItOpens) {
+  SdlSound sound;
+  sound.setRestAfter(100);
+  sound.setFreshFor(0);
+  QtResources resources;
+  SoundBank bank(resources, sound);
+  bank.loadsounds();
+  sound.setMuted(false);
+  bank.playsound(Snd::sndwinhuge);
+  sound.waitForDevice();
+  ASSERT_EQ(sound.state(), SdlSound::State::Open);
+  EXPECT_EQ(Mix_Playing(0), 0);  // the first opening's sound, stale: dropped
+
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sound.state() == SdlSound::State::Resting; }, 5000));
+    bank.playsound(Snd::sndwinhuge);
+    sound.waitForDevice();
+    ASSERT_EQ(sound.state(), SdlSound::State::Open);
+    EXPECT_EQ(Mix_Playing(0), 1) << "wake-up " << i;
+    bank.stopsound();
+  }
+}
 TEST(SdlSound, WithoutADeviceTheTerminalStaysQuiet) {
   // ALSA with no card (or whatever card this machine has): not a word.
   qputenv("SDL_AUDIODRIVER", "alsa");

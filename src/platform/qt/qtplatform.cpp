@@ -424,6 +424,7 @@ void SdlSound::setMuted(bool muted) {
   }
   if (state_ == State::Opening || state_ == State::Open || state_ == State::Resting) return;
   if (opener_.joinable()) opener_.join();  // an earlier opening, finished
+  waking_ = false;
   state_ = State::Opening;
   // The sound libraries load and the device opens once the first frame is
   // on screen: the window need not wait for them.
@@ -461,9 +462,10 @@ void SdlSound::startOpening() {
     // Kept while the device is open: its chunk is known by its bytes.
     late_ = std::move(pending_);
     pending_.clear();
-    if (!late_.empty() && std::chrono::steady_clock::now() - pendingAt_ <=
-                              std::chrono::milliseconds(kFreshMs))
+    if (!late_.empty() && (waking_ || std::chrono::steady_clock::now() - pendingAt_ <=
+                                          std::chrono::milliseconds(freshMs_.load())))
       playNow(late_);
+    waking_ = false;
     armRest();  // an opening with nothing (fresh) to play rests too
   });
 }
@@ -502,6 +504,7 @@ void SdlSound::play(const std::vector<uint8_t>& waveImage) {
     // Woken by a sound: the device opens again beside the game.
     pending_ = waveImage;
     pendingAt_ = std::chrono::steady_clock::now();
+    waking_ = true;
     state_ = State::Opening;
     lock.unlock();
     if (opener_.joinable()) opener_.join();  // the last opening, long done

@@ -118,8 +118,12 @@ class QtShell : public Shell {
 // background, once the first frame is on screen, and no sound ever waits
 // for it: of the sounds asked for before it is open only the last one
 // plays, if it is still fresh when the device opens (the start-up sound),
-// the others are dropped. Without a device every sound is silence, and the
-// sound libraries say nothing about it on the terminal.
+// the others are dropped. A device let go in a silence opens again for the
+// next sound, which always plays: that opening is quick (measured by
+// bench/sound_delay.sh), and a device kept open but paused would keep its
+// audio thread waking just as often as a playing one. Without a device every
+// sound is silence, and the sound libraries say nothing about it on the
+// terminal.
 class SdlSound : public SoundOutput {
  public:
   SdlSound();
@@ -138,8 +142,10 @@ class SdlSound : public SoundOutput {
   // Waits for an opening in progress, starting it now if it waits for the
   // first frame (tests).
   void waitForDevice();
-  // How old a sound asked for while the device opens may be and still play.
+  // How old a sound asked for while the device first opens may be and still
+  // play. The sound that opens a resting device plays however old it is.
   static constexpr int kFreshMs = 500;
+  void setFreshFor(int ms) { freshMs_ = ms; }
   // A device kept open in silence keeps its audio thread waking dozens of
   // times a second: after this long without a sound it is let go.
   static constexpr int kRestMs = 3000;
@@ -163,6 +169,8 @@ class SdlSound : public SoundOutput {
   std::chrono::steady_clock::time_point pendingAt_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // for the deferred opening
   std::atomic<int> restMs_{kRestMs};
+  std::atomic<int> freshMs_{kFreshMs};
+  bool waking_ = false;  // this opening was asked for by a sound, at rest; with mutex_
   QTimer restTimer_;  // on the program's thread
 };
 
