@@ -29,7 +29,7 @@ struct Picture {
 
 const Picture kPictures[] = {
     {"background", {643, 441}, 1.0},
-    {"reel3", {100, 2900}, 1.0},  // a tall strip, of which the first frame shows rows
+    {"gamble-panel", {256, 352}, 1.0},
     {"imagelist2-01+imagelist2-20", {100, 100}, 1.5},  // a picture with its overlay
     {"btn-bet1", {60, 40}, 2.0},
 };
@@ -86,20 +86,9 @@ TEST(PictureStore, ALaterRunTakesEveryPictureFromTheFolderAsItWouldHaveDrawnIt) 
   }
   EXPECT_EQ(store->hits(), int(std::size(kPictures)));
   EXPECT_EQ(store->misses(), 0);
-
-  // The first frame's rows of a strip are cut from the kept strip.
-  const Picture& strip = kPictures[1];
-  auto again = std::make_shared<PictureStore>(folder);
-  ArtCache first;
-  first.keepIn(again);
-  const QImage rows = imageOf(first.rows(strip.key, strip.size, strip.dpr, 1000, 1350));
-  EXPECT_EQ(rows, fresh(strip).copy(0, 1000, 100, 350));
-  EXPECT_EQ(again->hits(), 1);
-  // And the whole strip is then in memory: drawn aside never, read once.
-  first.drawAside(strip.key, strip.size, strip.dpr);
-  EXPECT_EQ(imageOf(first.pixmap(strip.key, strip.size, strip.dpr)), fresh(strip));
-  EXPECT_EQ(again->hits(), 1);
 }
+// Reel strips keep their symbols' pictures, not themselves: see
+// strip_test.cpp.
 
 // The key tells apart every picture that could differ.
 TEST(PictureStore, TheKeyFollowsTheArtTheSizeAndTheRatio) {
