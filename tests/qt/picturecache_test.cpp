@@ -240,5 +240,42 @@ TEST(PictureStore, TheOldestPicturesGoWhenTheFolderIsFull) {
   EXPECT_EQ(store.load(keys[3], image.size(), 1.0), image);
 }
 
+// A game ended while writing a picture leaves the file it wrote beside the
+// picture's place. The next start removes such files once nothing can be
+// writing them any more, and nothing else: not the pictures, not a file
+// being written this minute, not another program's file.
+TEST(PictureStore, FilesLeftHalfWrittenGoAtTheNextStart) {
+  QTemporaryDir tmp;
+  const QString folder = tmp.path() + QStringLiteral("/zuruv-valdoran");
+  const Picture shield{"imagelist2-01", {100, 100}, 1.0};
+  drawAndKeep(folder, {shield});
+  const QString picture = fileOf(folder, shield);
+  auto makeFile = [&](const QString& name, qint64 secondsAgo) {
+    QFile f(folder + QLatin1Char('/') + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write("ZVPICT half"), 11);
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo),
+                              QFileDevice::FileModificationTime));
+  };
+  const QString left = QFileInfo(picture).fileName() + QStringLiteral(".aB3xYz");
+  const QString other = QStringLiteral("0123456789abcdef0123456789abcdef.pict.Qw12Er");
+  makeFile(left, 3600);
+  makeFile(other, 120);
+  makeFile(QStringLiteral("writing.pict.Zz99Yy"), 0);  // a write of this moment
+  makeFile(QStringLiteral("notes.txt"), 3600);
+  {
+    auto store = std::make_shared<PictureStore>(folder);
+    store->flush();
+  }
+  QStringList expected{QFileInfo(picture).fileName(), QStringLiteral("notes.txt"),
+                       QStringLiteral("writing.pict.Zz99Yy")};
+  expected.sort();
+  QStringList kept = keptFiles(folder);
+  kept.sort();
+  EXPECT_EQ(kept, expected) << kept.join(' ').toStdString();
+}
+
 }  // namespace
 }  // namespace zv::qt
