@@ -430,7 +430,7 @@ TEST(BuiltInArt, PicturesDrawnInHalvesMatchThePictureDrawnWhole) {
 }
 
 // A reel strip shows a few rows at a time: the first frame draws only those,
-// and the whole strip, drawn on another thread, matches them.
+// and the whole strip matches them.
 TEST(BuiltInArt, RowsOfATallPictureAndThePictureDrawnAsideMatchItDrawnWhole) {
   ensureResources();
   for (const qreal dpr : {1.0, 1.5}) {
@@ -466,9 +466,10 @@ TEST(BuiltInArt, RowsOfATallPictureAndThePictureDrawnAsideMatchItDrawnWhole) {
     const QPixmap part = cache.rows("reel2", size, dpr, 1000, 1350);
     ASSERT_EQ(part.height(), std::lround(350 * dpr)) << dpr;
     EXPECT_LE(worstAgainstWhole(part.toImage(), std::lround(1000 * dpr)), 24) << dpr;
-    const int composed = cache.composed();
-    EXPECT_EQ(cache.rows("reel2", size, dpr, 1000, 1350).cacheKey(), part.cacheKey());
-    EXPECT_EQ(cache.composed(), composed);  // rows once drawn are kept
+    // Rows shown again are composed again, from the cells already drawn.
+    const int drawn = cache.cellsDrawn();
+    EXPECT_EQ(cache.rows("reel2", size, dpr, 1000, 1350).toImage(), part.toImage());
+    EXPECT_EQ(cache.cellsDrawn(), drawn);
 
     cache.drawAside("reel2", size, dpr);
     const QPixmap all = cache.pixmap("reel2", size, dpr);

@@ -29,7 +29,7 @@ struct Picture {
 
 const Picture kPictures[] = {
     {"background", {643, 441}, 1.0},
-    {"reel3", {100, 2900}, 1.0},  // a tall strip, of which the first frame shows rows
+    {"gamble-panel", {256, 352}, 1.0},
     {"imagelist2-01+imagelist2-20", {100, 100}, 1.5},  // a picture with its overlay
     {"btn-bet1", {60, 40}, 2.0},
 };
@@ -86,20 +86,9 @@ TEST(PictureStore, ALaterRunTakesEveryPictureFromTheFolderAsItWouldHaveDrawnIt) 
   }
   EXPECT_EQ(store->hits(), int(std::size(kPictures)));
   EXPECT_EQ(store->misses(), 0);
-
-  // The first frame's rows of a strip are cut from the kept strip.
-  const Picture& strip = kPictures[1];
-  auto again = std::make_shared<PictureStore>(folder);
-  ArtCache first;
-  first.keepIn(again);
-  const QImage rows = imageOf(first.rows(strip.key, strip.size, strip.dpr, 1000, 1350));
-  EXPECT_EQ(rows, fresh(strip).copy(0, 1000, 100, 350));
-  EXPECT_EQ(again->hits(), 1);
-  // And the whole strip is then in memory: drawn aside never, read once.
-  first.drawAside(strip.key, strip.size, strip.dpr);
-  EXPECT_EQ(imageOf(first.pixmap(strip.key, strip.size, strip.dpr)), fresh(strip));
-  EXPECT_EQ(again->hits(), 1);
 }
+// Reel strips keep their symbols' pictures, not themselves: see
+// strip_test.cpp.
 
 // The key tells apart every picture that could differ.
 TEST(PictureStore, TheKeyFollowsTheArtTheSizeAndTheRatio) {
@@ -249,6 +238,43 @@ TEST(PictureStore, TheOldestPicturesGoWhenTheFolderIsFull) {
     EXPECT_EQ(store.load(keys[i], image.size(), 1.0).isNull(), i < 2) << i;
   image.fill(QColor(180, 0, 0));
   EXPECT_EQ(store.load(keys[3], image.size(), 1.0), image);
+}
+
+// A game ended while writing a picture leaves the file it wrote beside the
+// picture's place. The next start removes such files once nothing can be
+// writing them any more, and nothing else: not the pictures, not a file
+// being written this minute, not another program's file.
+TEST(PictureStore, FilesLeftHalfWrittenGoAtTheNextStart) {
+  QTemporaryDir tmp;
+  const QString folder = tmp.path() + QStringLiteral("/zuruv-valdoran");
+  const Picture shield{"imagelist2-01", {100, 100}, 1.0};
+  drawAndKeep(folder, {shield});
+  const QString picture = fileOf(folder, shield);
+  auto makeFile = [&](const QString& name, qint64 secondsAgo) {
+    QFile f(folder + QLatin1Char('/') + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write("ZVPICT half"), 11);
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo),
+                              QFileDevice::FileModificationTime));
+  };
+  const QString left = QFileInfo(picture).fileName() + QStringLiteral(".aB3xYz");
+  const QString other = QStringLiteral("0123456789abcdef0123456789abcdef.pict.Qw12Er");
+  makeFile(left, 3600);
+  makeFile(other, 120);
+  makeFile(QStringLiteral("writing.pict.Zz99Yy"), 0);  // a write of this moment
+  makeFile(QStringLiteral("notes.txt"), 3600);
+  {
+    auto store = std::make_shared<PictureStore>(folder);
+    store->flush();
+  }
+  QStringList expected{QFileInfo(picture).fileName(), QStringLiteral("notes.txt"),
+                       QStringLiteral("writing.pict.Zz99Yy")};
+  expected.sort();
+  QStringList kept = keptFiles(folder);
+  kept.sort();
+  EXPECT_EQ(kept, expected) << kept.join(' ').toStdString();
 }
 
 }  // namespace

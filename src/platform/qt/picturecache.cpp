@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/picturecache.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,7 +92,20 @@ QString PictureStore::userFolder() {
 }
 
 PictureStore::PictureStore(QString folder, qint64 capBytes)
-    : folder_(std::move(folder)), cap_(capBytes) {}
+    : folder_(std::move(folder)), cap_(capBytes) {
+  // A game ended while it wrote a picture leaves the file it was writing
+  // beside its place; those no longer being written go, beside the game.
+  enqueue([this] { removeUnfinished(); });
+}
+
+void PictureStore::removeUnfinished() {
+  const QDateTime before = QDateTime::currentDateTime().addSecs(-kUnfinishedAfterSeconds);
+  QDir dir(folder_);
+  for (const QFileInfo& f : dir.entryInfoList({QStringLiteral("*") + QLatin1String(kSuffix) +
+                                               QStringLiteral(".*")},
+                                              QDir::Files | QDir::Hidden | QDir::System))
+    if (f.lastModified() < before) QFile::remove(f.absoluteFilePath());
+}
 
 PictureStore::~PictureStore() {
   {

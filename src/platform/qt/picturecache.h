@@ -34,6 +34,9 @@ class PictureStore {
   // Bumped whenever the way a picture is drawn from its art changes.
   static constexpr quint32 kDrawingVersion = 2;
   static constexpr qint64 kDefaultCapBytes = 96LL * 1024 * 1024;
+  // A picture's file being written that has not changed for this long was
+  // left by a game that ended while writing it (a write takes milliseconds).
+  static constexpr int kUnfinishedAfterSeconds = 60;
 
   struct Key {
     quint64 a = 0, b = 0;
@@ -74,6 +77,9 @@ class PictureStore {
   void write(const Key& key, const QImage& image);
   void touch(const QString& path);
   void trim();
+  // Removes the files of pictures left half written, as a game ended in the
+  // middle of writing one leaves them.
+  void removeUnfinished();
 
   const QString folder_;
   const qint64 cap_;

@@ -19,9 +19,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -88,9 +90,34 @@ void drawAtDevicePixel(QPainter& p, QPoint at, const QPixmap& pm) {
 // ---------------------------------------------------------------------------
 // Art
 
+namespace {
+
+// Art is read and pictures drawn beside the game on two threads at most,
+// taken in turn by whatever is waiting.
+QThreadPool& drawingThreads() {
+  static QThreadPool* pool = [] {
+    auto* p = new QThreadPool;  // never destroyed: a reading may outlive every window
+    p->setMaxThreadCount(2);
+    return p;
+  }();
+  return *pool;
+}
+
+template <class F>
+auto besideTheGame(F f) -> std::future<decltype(f())> {
+  auto task = std::make_shared<std::packaged_task<decltype(f())()>>(std::move(f));
+  auto result = task->get_future();
+  drawingThreads().start([task] { (*task)(); });
+  return result;
+}
+
+}  // namespace
+
 ArtCache::~ArtCache() {
   for (auto& [key, reading] : reading_)
     if (reading.valid()) reading.wait();
+  for (auto& [key, drawing] : drawing_)
+    if (drawing.valid()) drawing.wait();
 }
 
 std::unique_ptr<QSvgRenderer> ArtCache::read(const std::string& key, QThread* owner) {
@@ -123,7 +150,7 @@ void ArtCache::prefetch(const std::string& key) {
   QThread* owner = QThread::currentThread();
   for (const std::string& part : layersOf(key)) {
     if (!part.empty() && !renderers_.count(part) && !reading_.count(part))
-      reading_[part] = std::async(std::launch::async, [part, owner] {
+      reading_[part] = besideTheGame([part, owner] {
         // Both readings: it is drawn in halves. Art with text is drawn whole,
         // as the font engine would not place a line cut by the seam alike
         // in both halves.
@@ -189,11 +216,186 @@ QImage drawRowsOf(const std::vector<QSvgRenderer*>& layers, QSize device, qreal 
 
 }  // namespace
 
+std::optional<ArtCache::Strip> ArtCache::readStrip(const QByteArray& bytes) {
+  const QString svg = QString::fromUtf8(bytes);
+  const qsizetype defsEnd = svg.indexOf(QLatin1String("</defs>"));
+  const QRegularExpressionMatch root =
+      QRegularExpression(QStringLiteral(R"re(<svg [^>]*width="(\d+)" height="(\d+)" viewBox="0 0 \1 \2")re"))
+          .match(svg);
+  if (defsEnd < 0 || !root.hasMatch()) return std::nullopt;
+  Strip s;
+  s.units = QSize(root.captured(1).toInt(), root.captured(2).toInt());
+  // What follows the definitions: the panel, then the cells, one under the
+  // other, and nothing else.
+  QString body = svg.mid(defsEnd + 7);
+  const QRegularExpressionMatch panel =
+      QRegularExpression(QStringLiteral(R"re(^\s*<rect x="0" y="0" width="(\d+)" height="(\d+)" fill="(#[0-9a-fA-F]{6})"/>)re"))
+          .match(body);
+  if (!panel.hasMatch() || panel.captured(1).toInt() != s.units.width() ||
+      panel.captured(2).toInt() != s.units.height())
+    return std::nullopt;
+  s.panel = QColor(panel.captured(3));
+  body = body.mid(panel.capturedEnd());
+  static const QRegularExpression cellPattern(QStringLiteral(
+      R"re(^\s*<g transform="translate\(0,(\d+)\)"><use xlink:href="#([\w-]+)"/><use id="cell-(\d+)" xlink:href="#([\w-]+)"/></g>)re"));
+  for (;;) {
+    const QRegularExpressionMatch m = cellPattern.match(body);
+    if (!m.hasMatch()) break;
+    if (m.captured(3).toInt() != int(s.symbols.size()) ||
+        (!s.backdrop.isEmpty() && m.captured(2) != s.backdrop))
+      return std::nullopt;
+    s.backdrop = m.captured(2);
+    s.symbols.push_back(m.captured(4));
+    if (s.symbols.size() == 2) s.cellUnits = m.captured(1).toInt();
+    if (m.captured(1).toInt() != s.cellUnits * (int(s.symbols.size()) - 1)) return std::nullopt;
+    body = body.mid(m.capturedEnd());
+  }
+  if (s.symbols.size() < 2 || s.cellUnits <= 0 ||
+      s.cellUnits * int(s.symbols.size()) != s.units.height() ||
+      body.trimmed() != QLatin1String("</svg>"))
+    return std::nullopt;
+  const qsizetype defsStart = svg.indexOf(QLatin1String("<defs>"));
+  const QByteArray defs = svg.mid(defsStart, defsEnd - defsStart).toUtf8();
+  s.looks = QByteArray::number(s.cellUnits) + '|' + s.panel.name().toLatin1() + '|' +
+            s.backdrop.toUtf8() + '|' + QByteArray::number(defs.size()) + ':' +
+            QByteArray::number(PictureStore::checksum(defs.constData(), defs.size(), 1), 16) + ':' +
+            QByteArray::number(PictureStore::checksum(defs.constData(), defs.size(), 2), 16);
+  return s;
+}
+
+const ArtCache::Strip* ArtCache::strip(const std::string& key) {
+  if (auto it = strips_.find(key); it != strips_.end()) return it->second ? &*it->second : nullptr;
+  std::optional<Strip> s;
+  if (key.find('+') == std::string::npos) {
+    QFile svg(QStringLiteral(":/art/") + qs(key) + QStringLiteral(".svg"));
+    if (svg.open(QIODevice::ReadOnly)) s = readStrip(svg.readAll());
+  }
+  if (s) {
+    // Strips that define their cells alike draw them from one reading.
+    s->drawnFrom = key;
+    for (const auto& [other, o] : strips_)
+      if (o && o->looks == s->looks) s->drawnFrom = o->drawnFrom;
+  }
+  auto& kept = strips_[key] = std::move(s);
+  return kept ? &*kept : nullptr;
+}
+
+ArtCache::CellRows ArtCache::cellRows(const Strip& s, int c, QSize device) {
+  // Device pixels an art unit is high: the whole art over the whole of the
+  // device pixels, as the strip is drawn in one piece.
+  const double sy = double(device.height()) / s.units.height();
+  const double y = double(c) * s.cellUnits * sy;
+  const double margin = s.cellUnits * kCellMargin * sy;
+  CellRows r;
+  // Not cut at the strip's ends: cells alike are alike at either end too.
+  r.top = static_cast<int>(std::floor(y - margin));
+  r.bottom = static_cast<int>(std::ceil(y + s.cellUnits * sy + margin));
+  r.offset = y - r.top;
+  return r;
+}
+
+QImage ArtCache::cell(const Strip& s, int c, QSize device, qreal dpr, int* top) {
+  const double sx = double(device.width()) / s.units.width();
+  const double sy = double(device.height()) / s.units.height();
+  const CellRows rows = cellRows(s, c, device);
+  *top = rows.top;
+  // Where the cell's own top lies in its picture, which reaches beyond the
+  // cell by a margin on either side for what a symbol lays over its
+  // neighbours (a banner's finial, a plume).
+  const double phase = rows.offset;
+  const QSize size(device.width(), rows.bottom - rows.top);
+  if (size.isEmpty()) return {};
+  const QString& symbol = s.symbols[size_t(c)];
+  const QByteArray what = "cell|" + symbol.toUtf8() + '|' + QByteArray::number(device.height()) +
+                          '|' + QByteArray::number(phase, 'g', 17);
+  const PictureStore::Key key = PictureStore::keyOf({s.looks, what}, size, dpr);
+  const QString id = key.fileName();
+  if (auto it = cells_.find(id); it != cells_.end()) return *it;
+  QImage image;
+  if (store_) image = store_->load(key, size, dpr);
+  if (image.isNull()) {
+    image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (Art& a = art(s.drawnFrom); a.main) {
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
+      for (const QString& element : {s.backdrop, symbol}) {
+        // An element is drawn over the rectangle given for its bounds.
+        const QRectF b = a.main->boundsOnElement(element);
+        if (b.isEmpty()) continue;
+        a.main->render(&p, element,
+                       QRectF(b.x() * sx, phase + b.y() * sy, b.width() * sx, b.height() * sy));
+      }
+    }
+    image.setDevicePixelRatio(dpr);
+    ++cellsDrawn_;
+    if (store_)
+      afterFirstFrame([store = store_, key, image] { store->save(key, image); });
+  }
+  image.setDevicePixelRatio(dpr);
+  cells_.insert(id, image);
+  return image;
+}
+
+void ArtCache::drawAhead(const std::string& key, QSizeF size, qreal dpr) {
+  const Strip* s = strip(key);
+  const QSize device = deviceSize(size, dpr);
+  const QString id = pictureId(key, device, dpr);
+  if (!s || device.isEmpty() || aheadAsked_.contains(id)) return;
+  aheadAsked_.insert(id);
+  for (int c = 0; c < int(s->symbols.size()); ++c) ahead_.push_back({key, device, dpr, c});
+  if (!aheadScheduled_) {
+    aheadScheduled_ = true;
+    QTimer::singleShot(0, &aheadContext_, [this] { drawNextAhead(); });
+  }
+}
+
+void ArtCache::drawNextAhead() {
+  aheadScheduled_ = false;
+  if (ahead_.empty()) return;
+  const Ahead next = ahead_.front();
+  ahead_.pop_front();
+  int top = 0;
+  if (const Strip* s = strip(next.key)) cell(*s, next.cell, next.device, next.dpr, &top);
+  if (!ahead_.empty()) {
+    aheadScheduled_ = true;
+    QTimer::singleShot(0, &aheadContext_, [this] { drawNextAhead(); });
+  }
+}
+
+QImage ArtCache::stripRows(const Strip& s, QSize device, qreal dpr, int from, int to) {
+  QImage rows(device.width(), to - from, QImage::Format_ARGB32_Premultiplied);
+  rows.fill(s.panel);
+  {
+    QPainter p(&rows);
+    const double rowsACell = double(device.height()) * s.cellUnits / s.units.height();
+    const int first = std::max(0, static_cast<int>(std::floor(from / rowsACell)) - 1);
+    const int last =
+        std::min(int(s.symbols.size()) - 1, static_cast<int>(std::ceil(to / rowsACell)) + 1);
+    for (int c = first; c <= last; ++c) {
+      // The device rows the cell covers, in part or whole.
+      const CellRows r = cellRows(s, c, device);
+      if (r.top >= to || r.bottom <= from) continue;
+      int top = 0;
+      const QImage pic = cell(s, c, device, dpr, &top);
+      if (pic.isNull() || top >= to || top + pic.height() <= from) continue;
+      // Pixel for pixel, whatever the picture's ratio.
+      p.drawImage(QRectF(0, top - from, pic.width(), pic.height()), pic, QRectF(pic.rect()));
+    }
+  }
+  rows.setDevicePixelRatio(dpr);
+  return rows;
+}
+
 QPixmap ArtCache::rows(const std::string& key, QSizeF size, qreal dpr, int top, int bottom) {
   const QSize device = deviceSize(size, dpr);
   const int from = std::clamp(static_cast<int>(std::lround(top * dpr)), 0, device.height());
   const int to = std::clamp(static_cast<int>(std::lround(bottom * dpr)), from, device.height());
   if (key.empty() || device.isEmpty() || to == from) return {};
+  // Composed afresh each time from the cells kept: cheap, and no strip is
+  // held whole.
+  if (const Strip* s = strip(key)) return QPixmap::fromImage(stripRows(*s, device, dpr, from, to));
   const QString wholeId = pictureId(key, device, dpr);
   const QString id = wholeId + QLatin1Char('#') + QString::number(from) + QLatin1Char('-') +
                      QString::number(to);
@@ -218,13 +420,10 @@ void ArtCache::drawAside(const std::string& key, QSizeF size, qreal dpr) {
   const QSize device = deviceSize(size, dpr);
   const QString id = pictureId(key, device, dpr);
   if (key.empty() || device.isEmpty() || pixmaps_.contains(id) ||
-      drawing_.count(id.toStdString()))
+      drawing_.count(id.toStdString()) || strip(key))
     return;
-  // One at a time: the game's memory grows by one picture's drawing, not by
-  // all of them at once.
-  lastAside_ = drawing_[id.toStdString()] =
-      std::async(std::launch::async, [key, device, dpr, before = lastAside_, store = store_] {
-    if (before.valid()) before.wait();
+  // The picture is let go of here once pixmap() has taken it.
+  drawing_[id.toStdString()] = besideTheGame([key, device, dpr, store = store_] {
     // Readings of its own, on this thread, let go with it.
     std::vector<std::unique_ptr<QSvgRenderer>> own;
     std::vector<QSvgRenderer*> layers;
@@ -238,7 +437,7 @@ void ArtCache::drawAside(const std::string& key, QSizeF size, qreal dpr) {
     if (store)
       if (auto k = builtInArtKey(key, image.size(), dpr)) store->save(*k, image);
     return image;
-  }).share();
+  });
 }
 
 QPixmap ArtCache::pixmap(const std::string& key, QSizeF size, qreal dpr) {
@@ -247,6 +446,10 @@ QPixmap ArtCache::pixmap(const std::string& key, QSizeF size, qreal dpr) {
   const QString id = pictureId(key, device, dpr);
   auto it = pixmaps_.find(id);
   if (it != pixmaps_.end()) return *it;
+  if (const Strip* s = strip(key)) {
+    ++composed_;
+    return QPixmap::fromImage(stripRows(*s, device, dpr, 0, device.height()));
+  }
   if (auto drawing = drawing_.find(id.toStdString()); drawing != drawing_.end()) {
     // Drawn on another thread: taken from there, once it is done.
     QImage image = drawing->second.get();
@@ -292,7 +495,7 @@ QPixmap ArtCache::pixmap(const std::string& key, QSizeF size, qreal dpr) {
                        : 0;
   if (!layers.empty()) {
     if (half > 0) {
-      auto lower = std::async(std::launch::async, drawRows, half, device.height(), true);
+      auto lower = besideTheGame([&] { drawRows(half, device.height(), true); });
       drawRows(0, half, false);
       lower.get();
       // The second readings are let go: a picture is drawn again only at
@@ -502,8 +705,20 @@ class ControlWidget : public QWidget {
         const QRect shows = event->rect() & r;
         const QRect device = devicePixelsOf(p, r);
         const QSizeF size = sizeOver(device, dpr);
-        if (firstFrame().awaited && ArtCache::isTall(size, dpr) &&
-            shows.height() * 2 <= r.height()) {
+        if (host_.art().strip(shownPicture_)) {
+          // A strip is composed, row by row, from the cells that show.
+          const QPixmap part =
+              host_.art().rows(shownPicture_, size, dpr, shows.top(), shows.bottom() + 1);
+          if (!part.isNull())
+            drawAtDevicePixel(
+                p, device.topLeft() + QPoint(0, std::clamp<int>(std::lround(shows.top() * dpr), 0, device.height())),
+                part);
+          afterFirstFrame([host = QPointer<QWidget>(this), &art = host_.art(),
+                           key = shownPicture_, size, dpr] {
+            if (host) art.drawAhead(key, size, dpr);
+          });
+        } else if (firstFrame().awaited && ArtCache::isTall(size, dpr) &&
+                   shows.height() * 2 <= r.height()) {
           // The first frame draws only what shows of a tall picture, in
           // rows of whole 50-pixel bands; the whole follows beside the game.
           const int top = shows.top() / 50 * 50;

@@ -3,6 +3,7 @@
 #pragma once
 // The Qt binding of the control model: one widget per control, kept in step
 // with the model; clicks, keys and closes routed back to it.
+#include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QHash>
@@ -13,6 +14,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <future>
 #include <memory>
@@ -45,7 +47,12 @@ class ArtCache {
   // which may end in a fraction of one: its art covers the whole of the
   // device pixels that size comes to.
   QPixmap pixmap(const std::string& key, QSizeF size, qreal dpr);
-  void clear() { pixmaps_.clear(); }
+  void clear() {
+    pixmaps_.clear();
+    cells_.clear();
+    ahead_.clear();
+    aheadAsked_.clear();
+  }
   // Starts reading a picture's art on another thread, twice, so that its
   // first drawing finds it read and, when it is large, draws it in two
   // halves at once (the window's background for the first frame).
@@ -68,6 +75,34 @@ class ArtCache {
   // from there, waiting for it if need be.
   void drawAside(const std::string& key, QSizeF size, qreal dpr);
 
+  // Art that is a strip of equal cells (a reel): a panel under the whole of
+  // it, and in each cell a backdrop with one symbol laid over it. Such a
+  // picture is composed from its cells, each symbol drawn once per size and
+  // position within a device pixel, and kept like any picture; the rows of a
+  // strip that show are composed from the cells they cross, never held whole.
+  struct Strip {
+    QSize units;     // the art's size in its own units
+    int cellUnits = 0;
+    QColor panel;
+    QString backdrop;              // the element drawn under every symbol
+    std::vector<QString> symbols;  // the element each cell shows, from the top
+    QByteArray looks;              // what decides how a cell looks: the art's definitions
+    std::string drawnFrom;         // the art whose reading draws the cells (strips alike share it)
+  };
+  // A cell's picture reaches this share of a cell beyond it above and below,
+  // for what a symbol lays over its neighbours.
+  static constexpr double kCellMargin = 0.1;
+  // The strip `svg` describes, none when it is not exactly such a strip.
+  static std::optional<Strip> readStrip(const QByteArray& svg);
+  // The strip built-in picture `key` is; none for any other picture.
+  const Strip* strip(const std::string& key);
+  // Draws, a cell at a time while the game waits for events, every cell of
+  // the strip at this size not drawn yet, so that a spin finds them drawn.
+  void drawAhead(const std::string& key, QSizeF size, qreal dpr);
+  // How many cell pictures have been drawn from art (not taken from those
+  // kept in memory or on disk) so far (tests).
+  int cellsDrawn() const { return cellsDrawn_; }
+
  private:
   // The art of one picture; a second reading, while there is one, draws
   // the lower half of a large picture on another thread.
@@ -87,11 +122,33 @@ class ArtCache {
   std::unordered_map<std::string, Art> renderers_;
   std::unordered_map<std::string, std::future<Art>> reading_;
   QHash<QString, QPixmap> pixmaps_;
-  // Pictures drawn aside, one after another (each waits for the one before),
-  // by pixmap id.
-  std::unordered_map<std::string, std::shared_future<QImage>> drawing_;
-  std::shared_future<QImage> lastAside_;
+  // Pictures being drawn aside, by pixmap id.
+  std::unordered_map<std::string, std::future<QImage>> drawing_;
   int composed_ = 0;
+  struct CellRows {
+    int top = 0, bottom = 0;  // device rows of the cell's picture
+    double offset = 0;        // where the cell itself starts in it
+  };
+  static CellRows cellRows(const Strip& s, int c, QSize device);
+  // The cell picture of cell c of a strip `device` pixels large, and the
+  // device row where it goes.
+  QImage cell(const Strip& s, int c, QSize device, qreal dpr, int* top);
+  // Device rows from..to of a strip, composed from its cells.
+  QImage stripRows(const Strip& s, QSize device, qreal dpr, int from, int to);
+  std::unordered_map<std::string, std::optional<Strip>> strips_;
+  QHash<QString, QImage> cells_;
+  int cellsDrawn_ = 0;
+  struct Ahead {
+    std::string key;
+    QSize device;
+    qreal dpr;
+    int cell;
+  };
+  void drawNextAhead();
+  std::deque<Ahead> ahead_;
+  QSet<QString> aheadAsked_;
+  bool aheadScheduled_ = false;
+  QObject aheadContext_;  // the drawing ahead stops with the cache
 };
 
 class FormWindow;
