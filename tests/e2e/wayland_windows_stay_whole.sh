@@ -9,14 +9,15 @@
 # after a win and takes it back. A maximise request, as the maximise button
 # of Qt's title bar sends, to the main window and to two dialogs is taken
 # back before the compositor answers it, which would otherwise end the game
-# with a protocol error. The game then ends by its menu and its record holds
-# the game played.
+# with a protocol error; one that the compositor hears and answers first is
+# taken on for a moment and undone, the window back to its own size. The
+# game then ends by its menu and its record holds the game played.
 set -eu
 BIN="$1"
 DIR=$(mktemp -d)
 . "$(dirname "$0")/lib/display.sh"
 GAME= WESTON=
-trap 'for p in $GAME $WESTON; do kill -KILL $p 2>/dev/null || true; done; rm -rf "$DIR"' EXIT
+trap 'for p in $GAME $WESTON; do kill -KILL $p 2>/dev/null || true; done; [ -n "${KEEP:-}" ] && cp -r "$DIR" "$KEEP"; rm -rf "$DIR"' EXIT
 need weston
 mkdir -m 700 "$DIR/run"
 export XDG_RUNTIME_DIR="$DIR/run"
@@ -75,8 +76,8 @@ press() {  # FORM CONTROL
 }
 # A maximise request, then a press in that window, which draws it anew: the
 # game is still there a moment later, and answers.
-maximise() {  # FORM CONTROL
-  say maximise "$1"
+maximise() {  # FORM CONTROL [VERB]
+  say "${3:-maximise}" "$1"
   sleep 0.3
   press "$1" "$2"
   sleep 0.3
@@ -99,6 +100,17 @@ grep -q 'xdg_toplevel@[0-9]*\.set_app_id("zuruv-valdoran")' "$DIR/wayland.log" |
   fail "the main window's app id is not the desktop file's name"
 
 maximise valdoran cmdfastmoney
+# The compositor may hear the request alone and answer it before its
+# take-back arrives: the window then takes the maximised size for a moment,
+# and is back to its own size once the compositor has put it back.
+geometry() { grep -o 'xdg_surface@[0-9]*\.set_window_geometry([^)]*)' "$DIR/wayland.log" | head -n "$1" | tail -n 1; }
+own=$(geometry 1)
+maximise valdoran cmdfastmoney maximise-late
+grep -q "xdg_toplevel@[0-9]*\.configure([1-9][0-9]*, [1-9][0-9]*, " "$DIR/wayland.log" ||
+  fail "the compositor never answered with a state (the test did not reach the case it is for)"
+sleep 2.5
+[ "$(grep -o 'xdg_surface@[0-9]*\.set_window_geometry([^)]*)' "$DIR/wayland.log" | grep -F "${own%%.*}." | tail -n 1)" = "$own" ] ||
+  fail "the main window did not come back to its own size: $own, then $(grep -F "${own%%.*}." "$DIR/wayland.log" | grep -o 'set_window_geometry([^)]*)' | tail -n 1)"
 window mnuabout aboutvaldoran cmdOK
 window mnuptble valdoranpays btnunloadpays
 window mnuhistory frmhistory btnclose
@@ -132,7 +144,7 @@ say menu mnuexit
 game_ends "from its menu"
 value() { sed -n "/^\[player1\]/,/^\[/s/^$1=//p" "$DIR/config/sad.ini"; }
 [ "$(value games)" = 1 ] || fail "the record holds $(value games) games, not 1"
-[ "$(value bank)" = 4985 ] || fail "the record holds $(value bank) credits, not 4985 (5000 - 20 + 5)"
-[ "$(value amountinvested)" = 5000 ] || fail "the record holds $(value amountinvested) invested, not 5000"
+[ "$(value bank)" = 9985 ] || fail "the record holds $(value bank) credits, not 9985 (2 x 5000 - 20 + 5)"
+[ "$(value amountinvested)" = 10000 ] || fail "the record holds $(value amountinvested) invested, not 10000"
 grep -q '^muted=true' "$DIR/config/zuruv-valdoran/settings.ini" || fail "muting was not kept"
 echo "1 passed, 0 failed"

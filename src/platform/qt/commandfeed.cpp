@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "platform/controls.h"
+#include "platform/qt/desktop.h"
 #include "platform/qt/qtwindows.h"
 
 namespace zv::qt {
@@ -84,6 +85,9 @@ void CommandFeed::run(const std::string& command) {
       if (target) QApplication::sendEvent(target, &up);
       done = true;
     }
+  } else if (verb == "maximise-late" && window && window->windowHandle()) {
+    maximiseTakenBackLate(window->windowHandle(), 300);
+    done = true;
   } else if (verb == "maximise" && window && window->windowHandle()) {
     window->windowHandle()->setWindowStates(window->windowHandle()->windowStates() |
                                             Qt::WindowMaximized);

@@ -13,6 +13,8 @@
 //   press FORM CONTROL    clicks a control of an open window with the mouse
 //   maximise FORM         asks the window system to maximise a window, as
 //                         the maximise button of its title bar does
+//   maximise-late FORM    the same, its take-back reaching the compositor
+//                         only after the compositor has answered it
 //   close FORM            closes a window as its title bar's button does
 //   say TEXT              writes TEXT and a line end to the standard output
 // A command naming a window or control that is not there writes

@@ -235,6 +235,48 @@ void takeBack(QWindow* window, Qt::WindowState asked) {
   window->setWindowStates(window->windowStates() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
+// Qt's Wayland support flushes its requests from a thread of its own too,
+// so the request can reach the compositor before its opposite does; the
+// compositor then answers each alone, and Qt takes on the maximised state
+// before the normal one. A window that kept its size then would break the
+// protocol, and the compositor would end the game. So for as long as such
+// an answer may still come, the window may take any size it is given, and
+// the next moment it is asked back to normal; once the compositor has left
+// it in the normal state for a while, it has its one size again.
+constexpr int kGuardMs = 2000;
+constexpr const char* kKeptSize = "zvKeptSize";
+constexpr const char* kTakeBackLate = "zvTakeBackLate";  // for the test driver
+
+void restoreSizeWhenSettled(QWindow* window) {
+  if (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  const QSize kept = window->property(kKeptSize).toSize();
+  if (!kept.isValid()) return;
+  window->setProperty(kKeptSize, QVariant());
+  // A window given a new size meanwhile (a scale chosen) keeps that one.
+  if (window->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) return;
+  window->setMaximumSize(kept);  // shrinks the window back to it too
+  window->setMinimumSize(kept);
+}
+
+void openSizeForAWhile(QWindow* window) {
+  if (!window->property(kKeptSize).isValid()) window->setProperty(kKeptSize, window->maximumSize());
+  window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  auto* guard =
+      window->findChild<QTimer*>(QStringLiteral("zvSizeGuard"), Qt::FindDirectChildrenOnly);
+  if (!guard) {
+    guard = new QTimer(window);
+    guard->setObjectName(QStringLiteral("zvSizeGuard"));
+    guard->setSingleShot(true);
+    QObject::connect(guard, &QTimer::timeout, window, [window, guard] {
+      if (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        guard->start(kGuardMs);  // still being answered: wait on
+      else
+        restoreSizeWhenSettled(window);
+    });
+  }
+  guard->start(kGuardMs);
+}
+
 class FixedSizeKeeper : public QObject {
  public:
   using QObject::QObject;
@@ -245,8 +287,15 @@ class FixedSizeKeeper : public QObject {
     window->setProperty(kWatched, true);
     QObject::connect(window, &QWindow::windowStateChanged, window, [window](Qt::WindowState s) {
       if (s != Qt::WindowMaximized && s != Qt::WindowFullScreen) return;
-      if (window->minimumSize() != window->maximumSize()) return;  // it may grow: let it
-      takeBack(window, s);
+      const bool kept = window->property(kKeptSize).isValid();
+      if (!kept && window->minimumSize() != window->maximumSize()) return;  // it may grow: let it
+      if (const int late = window->property(kTakeBackLate).toInt(); late > 0) {
+        window->setProperty(kTakeBackLate, QVariant());
+        QTimer::singleShot(late, window, [window, s] { takeBack(window, s); });
+      } else {
+        takeBack(window, s);
+      }
+      if (onWayland()) openSizeForAWhile(window);
     });
   }
 
@@ -261,6 +310,11 @@ class FixedSizeKeeper : public QObject {
 };
 
 }  // namespace
+
+void maximiseTakenBackLate(QWindow* window, int ms) {
+  window->setProperty(kTakeBackLate, ms);
+  window->setWindowStates(window->windowStates() | Qt::WindowMaximized);
+}
 
 void keepFixedSizeWindowsAsTheyAre() {
   static FixedSizeKeeper* keeper = nullptr;

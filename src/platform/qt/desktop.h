@@ -16,6 +16,7 @@
 
 class QScreen;
 class QWidget;
+class QWindow;
 
 namespace zv::qt {
 
@@ -78,7 +79,14 @@ inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 // boxes included) refuses to be maximised or made full-screen, whoever asks:
 // Qt's own title bar on Wayland offers maximise on every window, and a
 // compositor that finds a maximised window keeping its size ends the
-// program. The request is taken back before the compositor answers it.
+// program. The request is taken back before the compositor answers it; if
+// the compositor answers it first all the same, the window takes on the
+// maximised size for a moment and returns to its own.
 void keepFixedSizeWindowsAsTheyAre();
+
+// For the test driver: a maximise request whose take-back reaches the
+// compositor only ms later, after its answer, as when Qt's Wayland thread
+// sends the request ahead of its take-back and the compositor answers each.
+void maximiseTakenBackLate(QWindow* window, int ms);
 
 }  // namespace zv::qt
