@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QResource>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTime>
@@ -200,10 +201,16 @@ std::string settingsFolder() {
 std::optional<std::vector<uint8_t>> QtResources::load(std::string_view type,
                                                       std::string_view name) {
   ensureResources();
-  QFile f(QStringLiteral(":/") + QString::fromStdString(std::string(type)) +
-          QLatin1Char('/') + QString::fromStdString(std::string(name)) + QStringLiteral(".wav"));
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = f.readAll();
+  const QResource r(QStringLiteral(":/") + QString::fromStdString(std::string(type)) +
+                    QLatin1Char('/') + QString::fromStdString(std::string(name)) +
+                    QStringLiteral(".wav"));
+  if (!r.isValid() || !r.data()) return std::nullopt;
+  // Copied once, straight from where the program carries it.
+  if (r.compressionAlgorithm() == QResource::NoCompression) {
+    if (r.size() <= 0) return std::nullopt;
+    return std::vector<uint8_t>(r.data(), r.data() + r.size());
+  }
+  const QByteArray bytes = r.uncompressedData();
   if (bytes.isEmpty()) return std::nullopt;
   return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QResource>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QThread>
@@ -217,29 +218,36 @@ QImage drawRowsOf(const std::vector<QSvgRenderer*>& layers, QSize device, qreal 
 }  // namespace
 
 std::optional<ArtCache::Strip> ArtCache::readStrip(const QByteArray& bytes) {
-  const QString svg = QString::fromUtf8(bytes);
-  const qsizetype defsEnd = svg.indexOf(QLatin1String("</defs>"));
-  const QRegularExpressionMatch root =
-      QRegularExpression(QStringLiteral(R"re(<svg [^>]*width="(\d+)" height="(\d+)" viewBox="0 0 \1 \2")re"))
-          .match(svg);
-  if (defsEnd < 0 || !root.hasMatch()) return std::nullopt;
+  // Art without a numbered cell is no strip; most art is not, and is told
+  // so without being read as text.
+  if (!bytes.contains("<use id=\"cell-")) return std::nullopt;
+  // The root element and the definitions come first, and are most of the
+  // file; only the root element and what follows the definitions are read
+  // as text.
+  const qsizetype defsStart = bytes.indexOf("<defs>");
+  const qsizetype defsEnd = bytes.indexOf("</defs>");
+  if (defsStart < 0 || defsEnd < defsStart) return std::nullopt;
+  static const QRegularExpression rootPattern(
+      QStringLiteral(R"re(<svg [^>]*width="(\d+)" height="(\d+)" viewBox="0 0 \1 \2")re"));
+  const QRegularExpressionMatch root = rootPattern.match(QString::fromUtf8(bytes.first(defsStart)));
+  if (!root.hasMatch()) return std::nullopt;
   Strip s;
   s.units = QSize(root.captured(1).toInt(), root.captured(2).toInt());
   // What follows the definitions: the panel, then the cells, one under the
   // other, and nothing else.
-  QString body = svg.mid(defsEnd + 7);
-  const QRegularExpressionMatch panel =
-      QRegularExpression(QStringLiteral(R"re(^\s*<rect x="0" y="0" width="(\d+)" height="(\d+)" fill="(#[0-9a-fA-F]{6})"/>)re"))
-          .match(body);
+  const QString body = QString::fromUtf8(bytes.sliced(defsEnd + 7));
+  static const QRegularExpression panelPattern(QStringLiteral(
+      R"re(\G\s*<rect x="0" y="0" width="(\d+)" height="(\d+)" fill="(#[0-9a-fA-F]{6})"/>)re"));
+  const QRegularExpressionMatch panel = panelPattern.match(body);
   if (!panel.hasMatch() || panel.captured(1).toInt() != s.units.width() ||
       panel.captured(2).toInt() != s.units.height())
     return std::nullopt;
   s.panel = QColor(panel.captured(3));
-  body = body.mid(panel.capturedEnd());
+  qsizetype at = panel.capturedEnd();
   static const QRegularExpression cellPattern(QStringLiteral(
-      R"re(^\s*<g transform="translate\(0,(\d+)\)"><use xlink:href="#([\w-]+)"/><use id="cell-(\d+)" xlink:href="#([\w-]+)"/></g>)re"));
+      R"re(\G\s*<g transform="translate\(0,(\d+)\)"><use xlink:href="#([\w-]+)"/><use id="cell-(\d+)" xlink:href="#([\w-]+)"/></g>)re"));
   for (;;) {
-    const QRegularExpressionMatch m = cellPattern.match(body);
+    const QRegularExpressionMatch m = cellPattern.match(body, at);
     if (!m.hasMatch()) break;
     if (m.captured(3).toInt() != int(s.symbols.size()) ||
         (!s.backdrop.isEmpty() && m.captured(2) != s.backdrop))
@@ -248,14 +256,13 @@ std::optional<ArtCache::Strip> ArtCache::readStrip(const QByteArray& bytes) {
     s.symbols.push_back(m.captured(4));
     if (s.symbols.size() == 2) s.cellUnits = m.captured(1).toInt();
     if (m.captured(1).toInt() != s.cellUnits * (int(s.symbols.size()) - 1)) return std::nullopt;
-    body = body.mid(m.capturedEnd());
+    at = m.capturedEnd();
   }
   if (s.symbols.size() < 2 || s.cellUnits <= 0 ||
       s.cellUnits * int(s.symbols.size()) != s.units.height() ||
-      body.trimmed() != QLatin1String("</svg>"))
+      QStringView(body).sliced(at).trimmed() != QLatin1String("</svg>"))
     return std::nullopt;
-  const qsizetype defsStart = svg.indexOf(QLatin1String("<defs>"));
-  const QByteArray defs = svg.mid(defsStart, defsEnd - defsStart).toUtf8();
+  const QByteArray defs = bytes.sliced(defsStart, defsEnd - defsStart);
   s.looks = QByteArray::number(s.cellUnits) + '|' + s.panel.name().toLatin1() + '|' +
             s.backdrop.toUtf8() + '|' + QByteArray::number(defs.size()) + ':' +
             QByteArray::number(PictureStore::checksum(defs.constData(), defs.size(), 1), 16) + ':' +
@@ -576,8 +583,17 @@ int registerBundledFonts() {
   ensureResources();
   int added = 0;
   const QDir dir(QStringLiteral(":/fonts"));
-  for (const QString& f : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-    if (QFontDatabase::addApplicationFont(dir.filePath(f)) >= 0) ++added;
+  for (const QString& f : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+    // A font the program carries as it is, uncompressed, is read where it
+    // lies: no copy of it is made, and only the parts of it that are used
+    // are ever brought into memory.
+    const QResource font(dir.filePath(f));
+    const QByteArray bytes =
+        font.compressionAlgorithm() == QResource::NoCompression && font.data()
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), font.size())
+            : font.uncompressedData();
+    if (!bytes.isEmpty() && QFontDatabase::addApplicationFontFromData(bytes) >= 0) ++added;
+  }
   return added;
 }
 
