@@ -105,20 +105,23 @@ QThreadPool& drawingThreads() {
 }
 
 template <class F>
-auto besideTheGame(F f) -> std::future<decltype(f())> {
-  auto task = std::make_shared<std::packaged_task<decltype(f())()>>(std::move(f));
-  auto result = task->get_future();
-  drawingThreads().start([task] { (*task)(); });
-  return result;
+auto besideTheGame(F f) {
+  return Aside<decltype(f())>::start(std::move(f));
 }
 
 }  // namespace
 
+void startBesideTheGame(std::function<void()> job) { drawingThreads().start(std::move(job)); }
+
 ArtCache::~ArtCache() {
+  // What was handed to the drawing threads is done, here if need be: it
+  // refers to nothing of the cache, but may be keeping a picture on disk.
   for (auto& [key, reading] : reading_)
-    if (reading.valid()) reading.wait();
+    if (reading.valid()) reading.take();
   for (auto& [key, drawing] : drawing_)
-    if (drawing.valid()) drawing.wait();
+    if (drawing.valid()) drawing.take();
+  for (const auto& batch : preparedCells_)
+    if (batch->work.valid()) batch->work.take();
 }
 
 std::unique_ptr<QSvgRenderer> ArtCache::read(const std::string& key, QThread* owner) {
@@ -171,7 +174,7 @@ ArtCache::Art& ArtCache::art(const std::string& key) {
   if (it != renderers_.end()) return it->second;
   auto reading = reading_.find(key);
   if (reading != reading_.end()) {
-    Art a = reading->second.get();
+    Art a = reading->second.take();
     reading_.erase(reading);
     return renderers_[key] = std::move(a);
   }
@@ -301,39 +304,60 @@ ArtCache::CellRows ArtCache::cellRows(const Strip& s, int c, QSize device) {
   return r;
 }
 
-QImage ArtCache::cell(const Strip& s, int c, QSize device, qreal dpr, int* top) {
+PictureStore::Key ArtCache::cellKey(const Strip& s, int c, QSize device, qreal dpr) {
+  const CellRows rows = cellRows(s, c, device);
+  const QSize size(device.width(), rows.bottom - rows.top);
+  // Where the cell's own top lies in its picture.
+  const QByteArray what = "cell|" + s.symbols[size_t(c)].toUtf8() + '|' +
+                          QByteArray::number(device.height()) + '|' +
+                          QByteArray::number(rows.offset, 'g', 17);
+  return PictureStore::keyOf({s.looks, what}, size, dpr);
+}
+
+QImage ArtCache::drawCell(QSvgRenderer& art, const Strip& s, int c, QSize device, qreal dpr) {
   const double sx = double(device.width()) / s.units.width();
   const double sy = double(device.height()) / s.units.height();
   const CellRows rows = cellRows(s, c, device);
-  *top = rows.top;
   // Where the cell's own top lies in its picture, which reaches beyond the
   // cell by a margin on either side for what a symbol lays over its
   // neighbours (a banner's finial, a plume).
   const double phase = rows.offset;
+  QImage image(QSize(device.width(), rows.bottom - rows.top), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const QString& element : {s.backdrop, s.symbols[size_t(c)]}) {
+      // An element is drawn over the rectangle given for its bounds.
+      const QRectF b = art.boundsOnElement(element);
+      if (b.isEmpty()) continue;
+      art.render(&p, element,
+                 QRectF(b.x() * sx, phase + b.y() * sy, b.width() * sx, b.height() * sy));
+    }
+  }
+  image.setDevicePixelRatio(dpr);
+  return image;
+}
+
+QImage ArtCache::cell(const Strip& s, int c, QSize device, qreal dpr, int* top) {
+  const CellRows rows = cellRows(s, c, device);
+  *top = rows.top;
   const QSize size(device.width(), rows.bottom - rows.top);
   if (size.isEmpty()) return {};
-  const QString& symbol = s.symbols[size_t(c)];
-  const QByteArray what = "cell|" + symbol.toUtf8() + '|' + QByteArray::number(device.height()) +
-                          '|' + QByteArray::number(phase, 'g', 17);
-  const PictureStore::Key key = PictureStore::keyOf({s.looks, what}, size, dpr);
+  const PictureStore::Key key = cellKey(s, c, device, dpr);
   const QString id = key.fileName();
+  if (auto ready = preparedCells_.find(id); ready != preparedCells_.end())
+    takePreparedCells(std::shared_ptr<CellBatch>(*ready));
   if (auto it = cells_.find(id); it != cells_.end()) return *it;
   QImage image;
   if (store_) image = store_->load(key, size, dpr);
   if (image.isNull()) {
-    image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
     if (Art& a = art(s.drawnFrom); a.main) {
-      QPainter p(&image);
-      p.setRenderHint(QPainter::Antialiasing);
-      p.setRenderHint(QPainter::SmoothPixmapTransform);
-      for (const QString& element : {s.backdrop, symbol}) {
-        // An element is drawn over the rectangle given for its bounds.
-        const QRectF b = a.main->boundsOnElement(element);
-        if (b.isEmpty()) continue;
-        a.main->render(&p, element,
-                       QRectF(b.x() * sx, phase + b.y() * sy, b.width() * sx, b.height() * sy));
-      }
+      image = drawCell(*a.main, s, c, device, dpr);
+    } else {
+      image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::transparent);
     }
     image.setDevicePixelRatio(dpr);
     ++cellsDrawn_;
@@ -343,6 +367,88 @@ QImage ArtCache::cell(const Strip& s, int c, QSize device, qreal dpr, int* top) 
   image.setDevicePixelRatio(dpr);
   cells_.insert(id, image);
   return image;
+}
+
+void ArtCache::takePreparedCells(const std::shared_ptr<CellBatch>& batch) {
+  if (!batch->work.valid()) return;
+  for (PreparedCell& ready : batch->work.take()) {
+    preparedCells_.remove(ready.id);
+    if (ready.image.isNull() || cells_.contains(ready.id)) continue;
+    if (!ready.kept) {
+      ++cellsDrawn_;
+      if (store_)
+        afterFirstFrame([store = store_, key = ready.key, image = ready.image] {
+          store->save(key, image);
+        });
+    }
+    cells_.insert(ready.id, ready.image);
+  }
+}
+
+std::vector<int> ArtCache::cellsCrossing(const Strip& s, QSize device, int from, int to) {
+  std::vector<int> crossing;
+  const double rowsACell = double(device.height()) * s.cellUnits / s.units.height();
+  const int first = std::max(0, static_cast<int>(std::floor(from / rowsACell)) - 1);
+  const int last =
+      std::min(int(s.symbols.size()) - 1, static_cast<int>(std::ceil(to / rowsACell)) + 1);
+  for (int c = first; c <= last; ++c) {
+    // The device rows the cell covers, in part or whole.
+    const CellRows r = cellRows(s, c, device);
+    if (r.top < to && r.bottom > from) crossing.push_back(c);
+  }
+  return crossing;
+}
+
+void ArtCache::prepareRows(const std::string& key, QSizeF size, qreal dpr, int top, int bottom) {
+  const Strip* s = strip(key);
+  const QSize device = deviceSize(size, dpr);
+  if (!s || device.isEmpty()) return;
+  const int from = std::clamp(static_cast<int>(std::lround(top * dpr)), 0, device.height());
+  const int to = std::clamp(static_cast<int>(std::lround(bottom * dpr)), from, device.height());
+  for (int c : cellsCrossing(*s, device, from, to)) {
+    const CellRows r = cellRows(*s, c, device);
+    if (r.bottom <= r.top) continue;
+    const QString id = cellKey(*s, c, device, dpr).fileName();
+    if (cells_.contains(id) || preparedCells_.contains(id)) continue;
+    if (std::any_of(cellsAsked_.begin(), cellsAsked_.end(),
+                    [&](const CellAsk& a) { return a.id == id; }))
+      continue;
+    cellsAsked_.push_back({*s, c, device, dpr, id});
+  }
+}
+
+void ArtCache::startPreparedCells() {
+  // One batch for each art the cells are drawn from, with a reading of its own.
+  std::vector<CellAsk> asked = std::exchange(cellsAsked_, {});
+  while (!asked.empty()) {
+    const std::string from = asked.front().strip.drawnFrom;
+    std::vector<CellAsk> batch;
+    std::vector<CellAsk> rest;
+    for (CellAsk& a : asked) (a.strip.drawnFrom == from ? batch : rest).push_back(std::move(a));
+    asked = std::move(rest);
+    auto cells = std::make_shared<CellBatch>();
+    std::vector<QString> ids;
+    for (const CellAsk& a : batch) ids.push_back(a.id);
+    cells->work = besideTheGame([batch = std::move(batch), store = store_] {
+      std::vector<PreparedCell> done;
+      std::unique_ptr<QSvgRenderer> art;
+      for (const CellAsk& a : batch) {
+        const CellRows rows = cellRows(a.strip, a.cell, a.device);
+        PreparedCell ready{cellKey(a.strip, a.cell, a.device, a.dpr), a.id, {}, false};
+        if (store)
+          ready.image = store->load(ready.key, QSize(a.device.width(), rows.bottom - rows.top), a.dpr);
+        ready.kept = !ready.image.isNull();
+        if (!ready.kept) {
+          if (!art) art = read(a.strip.drawnFrom, QThread::currentThread());
+          if (!art) continue;  // drawn by the game, as art that cannot be read is
+          ready.image = drawCell(*art, a.strip, a.cell, a.device, a.dpr);
+        }
+        done.push_back(std::move(ready));
+      }
+      return done;
+    });
+    for (const QString& id : ids) preparedCells_.insert(id, cells);
+  }
 }
 
 void ArtCache::drawAhead(const std::string& key, QSizeF size, qreal dpr) {
@@ -376,14 +482,7 @@ QImage ArtCache::stripRows(const Strip& s, QSize device, qreal dpr, int from, in
   rows.fill(s.panel);
   {
     QPainter p(&rows);
-    const double rowsACell = double(device.height()) * s.cellUnits / s.units.height();
-    const int first = std::max(0, static_cast<int>(std::floor(from / rowsACell)) - 1);
-    const int last =
-        std::min(int(s.symbols.size()) - 1, static_cast<int>(std::ceil(to / rowsACell)) + 1);
-    for (int c = first; c <= last; ++c) {
-      // The device rows the cell covers, in part or whole.
-      const CellRows r = cellRows(s, c, device);
-      if (r.top >= to || r.bottom <= from) continue;
+    for (int c : cellsCrossing(s, device, from, to)) {
       int top = 0;
       const QImage pic = cell(s, c, device, dpr, &top);
       if (pic.isNull() || top >= to || top + pic.height() <= from) continue;
@@ -423,6 +522,26 @@ QPixmap ArtCache::rows(const std::string& key, QSizeF size, qreal dpr, int top, 
   return pm;
 }
 
+namespace {
+
+// A picture drawn whole from its layers with readings of its own, on
+// whichever thread; null when none of its art can be read.
+QImage drawWithOwnReadings(const std::string& key, QSize device, qreal dpr,
+                           std::unique_ptr<QSvgRenderer> (*read)(const std::string&, QThread*)) {
+  // Readings of its own, on this thread, let go with it.
+  std::vector<std::unique_ptr<QSvgRenderer>> own;
+  std::vector<QSvgRenderer*> layers;
+  for (const std::string& part : layersOf(key))
+    if (auto r = read(part, QThread::currentThread())) {
+      layers.push_back(r.get());
+      own.push_back(std::move(r));
+    }
+  if (layers.empty()) return QImage();
+  return drawRowsOf(layers, device, dpr, 0, device.height());
+}
+
+}  // namespace
+
 void ArtCache::drawAside(const std::string& key, QSizeF size, qreal dpr) {
   const QSize device = deviceSize(size, dpr);
   const QString id = pictureId(key, device, dpr);
@@ -431,19 +550,40 @@ void ArtCache::drawAside(const std::string& key, QSizeF size, qreal dpr) {
     return;
   // The picture is let go of here once pixmap() has taken it.
   drawing_[id.toStdString()] = besideTheGame([key, device, dpr, store = store_] {
-    // Readings of its own, on this thread, let go with it.
-    std::vector<std::unique_ptr<QSvgRenderer>> own;
-    std::vector<QSvgRenderer*> layers;
-    for (const std::string& part : layersOf(key))
-      if (auto r = read(part, QThread::currentThread())) {
-        layers.push_back(r.get());
-        own.push_back(std::move(r));
+    Prepared p;
+    p.image = drawWithOwnReadings(key, device, dpr, &ArtCache::read);
+    if (store && !p.image.isNull())
+      if (auto k = builtInArtKey(key, p.image.size(), dpr)) store->save(*k, p.image);
+    return p;
+  });
+}
+
+void ArtCache::prepare(const std::string& key, QSizeF size, qreal dpr) {
+  const QSize device = deviceSize(size, dpr);
+  const QString id = pictureId(key, device, dpr);
+  if (key.empty() || device.isEmpty() || pixmaps_.contains(id) || drawing_.count(id.toStdString()))
+    return;
+  if (auto known = strips_.find(key); known != strips_.end() && known->second) return;
+  drawing_[id.toStdString()] = besideTheGame([key, device, dpr, store = store_] {
+    Prepared p;
+    // Art that may be a strip is left to the game, which composes it of
+    // its cells; the art of one is told by its numbered cells.
+    if (key.find('+') == std::string::npos) {
+      QFile svg(QStringLiteral(":/art/") + qs(key) + QStringLiteral(".svg"));
+      if (svg.open(QIODevice::ReadOnly) && svg.readAll().contains("<use id=\"cell-")) {
+        p.strip = true;
+        return p;
       }
-    if (layers.empty()) return QImage();
-    QImage image = drawRowsOf(layers, device, dpr, 0, device.height());
+    }
     if (store)
-      if (auto k = builtInArtKey(key, image.size(), dpr)) store->save(*k, image);
-    return image;
+      if (auto k = builtInArtKey(key, device, dpr)) p.image = store->load(*k, device, dpr);
+    p.kept = !p.image.isNull();
+    if (!p.kept) {
+      p.image = drawWithOwnReadings(key, device, dpr, &ArtCache::read);
+      p.image.setDevicePixelRatio(dpr);
+      p.keep = true;
+    }
+    return p;
   });
 }
 
@@ -453,18 +593,23 @@ QPixmap ArtCache::pixmap(const std::string& key, QSizeF size, qreal dpr) {
   const QString id = pictureId(key, device, dpr);
   auto it = pixmaps_.find(id);
   if (it != pixmaps_.end()) return *it;
+  if (auto drawing = drawing_.find(id.toStdString()); drawing != drawing_.end()) {
+    // Got ready on another thread: taken from there, once it is done.
+    Prepared ready = drawing->second.take();
+    drawing_.erase(drawing);
+    if (!ready.strip) {
+      // No strip, as the thread found: its art need not be read to tell.
+      strips_.try_emplace(key, std::nullopt);
+      QPixmap pm = ready.image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(ready.image));
+      pixmaps_.insert(id, pm);
+      ++composed_;
+      if (ready.keep) toStore(key, dpr, pm);
+      return pm;
+    }
+  }
   if (const Strip* s = strip(key)) {
     ++composed_;
     return QPixmap::fromImage(stripRows(*s, device, dpr, 0, device.height()));
-  }
-  if (auto drawing = drawing_.find(id.toStdString()); drawing != drawing_.end()) {
-    // Drawn on another thread: taken from there, once it is done.
-    QImage image = drawing->second.get();
-    drawing_.erase(drawing);
-    QPixmap pm = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
-    pixmaps_.insert(id, pm);
-    ++composed_;
-    return pm;
   }
   if (QPixmap kept = fromStore(key, device, dpr); !kept.isNull()) {
     pixmaps_.insert(id, kept);
@@ -504,7 +649,7 @@ QPixmap ArtCache::pixmap(const std::string& key, QSizeF size, qreal dpr) {
     if (half > 0) {
       auto lower = besideTheGame([&] { drawRows(half, device.height(), true); });
       drawRows(0, half, false);
-      lower.get();
+      lower.take();
       // The second readings are let go: a picture is drawn again only at
       // another size.
       for (Art* a : layers) a->spare.reset();
@@ -1386,6 +1531,7 @@ class FormWindow : public QMainWindow {
           show();
           raise();
           activateWindow();
+          if (firstFrame().awaited) prepareFirstFrame();
         } else {
           hide();
         }
@@ -1416,6 +1562,47 @@ class FormWindow : public QMainWindow {
       default:
         break;
     }
+  }
+
+  // The pictures the first frame shows are got ready on the drawing
+  // threads while the window is set up, each at the size and in the rows
+  // its paint will ask for.
+  void prepareFirstFrame() {
+    ArtCache& art = host_.art();
+    const qreal dpr = devicePixelRatioF();
+    for (const auto& c : form_.controls()) {
+      auto* w = dynamic_cast<ControlWidget*>(widgetFor(*c));
+      const std::string& key = c->picture().key;
+      if (!w || key.empty() || !w->isVisibleTo(this)) continue;
+      // The device pixels it covers, as its paint rounds them.
+      const QRectF at = QRectF(QRectF(w->mapTo(this, QPoint(0, 0)), QSizeF(w->size())).topLeft() * dpr,
+                               QSizeF(w->size()) * dpr);
+      const int left = qRound(at.left()), top = qRound(at.top());
+      const QSizeF size =
+          sizeOver(QRect(left, top, qRound(at.right()) - left, qRound(at.bottom()) - top), dpr);
+      switch (c->kind()) {
+        case ControlKind::PictureButton:
+        case ControlKind::Button:
+          art.prepare(key, size, dpr);
+          break;
+        case ControlKind::PictureBox:
+        case ControlKind::Image: {
+          // What shows of it through its containers.
+          QRect shows = w->rect();
+          for (QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget())
+            shows &= QRect(w->mapFrom(p, QPoint(0, 0)), p->size());
+          if (shows.isEmpty()) break;
+          if (art.strip(key))
+            art.prepareRows(key, size, dpr, shows.top(), shows.bottom() + 1);
+          else if (!ArtCache::isTall(size, dpr) || shows.height() * 2 > w->height())
+            art.prepare(key, size, dpr);
+          break;
+        }
+        default:
+          break;
+      }
+    }
+    art.startPreparedCells();
   }
 
   QtWindows& host_;
