@@ -29,6 +29,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <climits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -169,7 +172,18 @@ void ArtCache::prefetch(const std::string& key) {
   }
 }
 
+void ArtCache::letGoOfArtSoon() {
+  if (letGoScheduled_) return;
+  letGoScheduled_ = true;
+  QTimer::singleShot(0, &aheadContext_, [this] {
+    letGoScheduled_ = false;
+    // The cells drawn ahead let go of theirs once the last is drawn.
+    if (ahead_.empty()) renderers_.clear();
+  });
+}
+
 ArtCache::Art& ArtCache::art(const std::string& key) {
+  letGoOfArtSoon();
   auto it = renderers_.find(key);
   if (it != renderers_.end()) return it->second;
   auto reading = reading_.find(key);
@@ -474,6 +488,8 @@ void ArtCache::drawNextAhead() {
   if (!ahead_.empty()) {
     aheadScheduled_ = true;
     QTimer::singleShot(0, &aheadContext_, [this] { drawNextAhead(); });
+  } else {
+    letGoOfArtSoon();
   }
 }
 
@@ -700,6 +716,13 @@ void firstFrameShown() {
   FirstFrame& f = firstFrame();
   if (!f.awaited) return;
   f.awaited = false;
+#ifdef __GLIBC__
+  // The art read and the scratch memory of the drawing, on the drawing
+  // threads above all, are let go by now; the memory they held goes back
+  // to the system before what waited for the frame (the sound libraries)
+  // takes more.
+  malloc_trim(0);
+#endif
   for (auto& action : std::exchange(f.after, {})) action();
 }
 

@@ -159,6 +159,11 @@ class ArtCache {
     std::unique_ptr<QSvgRenderer> main, spare;
   };
   Art& art(const std::string& key);
+  // Readings are kept while the pictures of the moment are drawn from them
+  // (a frame, the cells drawn ahead) and let go of after: a document of art
+  // read holds more memory than the pictures drawn from it.
+  void letGoOfArtSoon();
+  bool letGoScheduled_ = false;
   // One reading of a picture's art (none for a missing or broken picture),
   // on whichever thread, for the thread owner (none: for any thread, the
   // reading then belonging to no thread's event loop).
