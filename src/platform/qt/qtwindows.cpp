@@ -630,6 +630,12 @@ QPixmap ArtCache::pixmap(const std::string& key, QSizeF size, qreal dpr) {
   if (QPixmap kept = fromStore(key, device, dpr); !kept.isNull()) {
     pixmaps_.insert(id, kept);
     ++composed_;
+    // Art read ahead for it is not needed after all.
+    for (const std::string& part : layersOf(key))
+      if (auto reading = reading_.find(part); reading != reading_.end()) {
+        reading->second.drop();
+        reading_.erase(reading);
+      }
     return kept;
   }
   std::vector<Art*> layers;

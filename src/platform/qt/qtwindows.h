@@ -61,6 +61,12 @@ class Aside {
     if (!s->claimed.exchange(true)) s->task();
     return s->result.get();
   }
+  // No longer wanted: not done at all if no thread has started on it, else
+  // waited for and its result let go of here.
+  void drop() {
+    const std::shared_ptr<State> s = std::move(state_);
+    if (s && s->claimed.exchange(true)) s->result.get();  // let go of on this thread
+  }
 
  private:
   struct State {
