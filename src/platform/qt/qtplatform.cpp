@@ -6,6 +6,7 @@
 #include <SDL2/SDL_mixer.h>
 #include <dlfcn.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QResource>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTime>
@@ -200,10 +202,29 @@ std::string settingsFolder() {
 std::optional<std::vector<uint8_t>> QtResources::load(std::string_view type,
                                                       std::string_view name) {
   ensureResources();
-  QFile f(QStringLiteral(":/") + QString::fromStdString(std::string(type)) +
-          QLatin1Char('/') + QString::fromStdString(std::string(name)) + QStringLiteral(".wav"));
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = f.readAll();
+  const QResource r(QStringLiteral(":/") + QString::fromStdString(std::string(type)) +
+                    QLatin1Char('/') + QString::fromStdString(std::string(name)) +
+                    QStringLiteral(".wav"));
+  if (!r.isValid() || !r.data()) return std::nullopt;
+  // Copied once, straight from where the program carries it. The copy is
+  // the one played from here on: the pages of the program file that held
+  // the recording are let go (read again from the disk cache, should it be
+  // copied again), so that it is not in memory twice.
+  if (r.compressionAlgorithm() == QResource::NoCompression) {
+    if (r.size() <= 0) return std::nullopt;
+    std::vector<uint8_t> bytes(r.data(), r.data() + r.size());
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<uintptr_t>(r.data());
+    const uintptr_t from = (start + page - 1) & ~(page - 1);
+    const uintptr_t to = (start + static_cast<uintptr_t>(r.size())) & ~(page - 1);
+    // Only where the recording lies in the program's own file, which the
+    // pages are read again from.
+    Dl_info in{};
+    if (page > 0 && to > from && dladdr(r.data(), &in) != 0 && in.dli_fname)
+      madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    return bytes;
+  }
+  const QByteArray bytes = r.uncompressedData();
   if (bytes.isEmpty()) return std::nullopt;
   return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QResource>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QThread>
@@ -28,6 +29,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <climits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -104,20 +108,23 @@ QThreadPool& drawingThreads() {
 }
 
 template <class F>
-auto besideTheGame(F f) -> std::future<decltype(f())> {
-  auto task = std::make_shared<std::packaged_task<decltype(f())()>>(std::move(f));
-  auto result = task->get_future();
-  drawingThreads().start([task] { (*task)(); });
-  return result;
+auto besideTheGame(F f) {
+  return Aside<decltype(f())>::start(std::move(f));
 }
 
 }  // namespace
 
+void startBesideTheGame(std::function<void()> job) { drawingThreads().start(std::move(job)); }
+
 ArtCache::~ArtCache() {
+  // What was handed to the drawing threads is done, here if need be: it
+  // refers to nothing of the cache, but may be keeping a picture on disk.
   for (auto& [key, reading] : reading_)
-    if (reading.valid()) reading.wait();
+    if (reading.valid()) reading.take();
   for (auto& [key, drawing] : drawing_)
-    if (drawing.valid()) drawing.wait();
+    if (drawing.valid()) drawing.take();
+  for (const auto& batch : preparedCells_)
+    if (batch->work.valid()) batch->work.take();
 }
 
 std::unique_ptr<QSvgRenderer> ArtCache::read(const std::string& key, QThread* owner) {
@@ -165,12 +172,23 @@ void ArtCache::prefetch(const std::string& key) {
   }
 }
 
+void ArtCache::letGoOfArtSoon() {
+  if (letGoScheduled_) return;
+  letGoScheduled_ = true;
+  QTimer::singleShot(0, &aheadContext_, [this] {
+    letGoScheduled_ = false;
+    // The cells drawn ahead let go of theirs once the last is drawn.
+    if (ahead_.empty()) renderers_.clear();
+  });
+}
+
 ArtCache::Art& ArtCache::art(const std::string& key) {
+  letGoOfArtSoon();
   auto it = renderers_.find(key);
   if (it != renderers_.end()) return it->second;
   auto reading = reading_.find(key);
   if (reading != reading_.end()) {
-    Art a = reading->second.get();
+    Art a = reading->second.take();
     reading_.erase(reading);
     return renderers_[key] = std::move(a);
   }
@@ -217,29 +235,36 @@ QImage drawRowsOf(const std::vector<QSvgRenderer*>& layers, QSize device, qreal 
 }  // namespace
 
 std::optional<ArtCache::Strip> ArtCache::readStrip(const QByteArray& bytes) {
-  const QString svg = QString::fromUtf8(bytes);
-  const qsizetype defsEnd = svg.indexOf(QLatin1String("</defs>"));
-  const QRegularExpressionMatch root =
-      QRegularExpression(QStringLiteral(R"re(<svg [^>]*width="(\d+)" height="(\d+)" viewBox="0 0 \1 \2")re"))
-          .match(svg);
-  if (defsEnd < 0 || !root.hasMatch()) return std::nullopt;
+  // Art without a numbered cell is no strip; most art is not, and is told
+  // so without being read as text.
+  if (!bytes.contains("<use id=\"cell-")) return std::nullopt;
+  // The root element and the definitions come first, and are most of the
+  // file; only the root element and what follows the definitions are read
+  // as text.
+  const qsizetype defsStart = bytes.indexOf("<defs>");
+  const qsizetype defsEnd = bytes.indexOf("</defs>");
+  if (defsStart < 0 || defsEnd < defsStart) return std::nullopt;
+  static const QRegularExpression rootPattern(
+      QStringLiteral(R"re(<svg [^>]*width="(\d+)" height="(\d+)" viewBox="0 0 \1 \2")re"));
+  const QRegularExpressionMatch root = rootPattern.match(QString::fromUtf8(bytes.first(defsStart)));
+  if (!root.hasMatch()) return std::nullopt;
   Strip s;
   s.units = QSize(root.captured(1).toInt(), root.captured(2).toInt());
   // What follows the definitions: the panel, then the cells, one under the
   // other, and nothing else.
-  QString body = svg.mid(defsEnd + 7);
-  const QRegularExpressionMatch panel =
-      QRegularExpression(QStringLiteral(R"re(^\s*<rect x="0" y="0" width="(\d+)" height="(\d+)" fill="(#[0-9a-fA-F]{6})"/>)re"))
-          .match(body);
+  const QString body = QString::fromUtf8(bytes.sliced(defsEnd + 7));
+  static const QRegularExpression panelPattern(QStringLiteral(
+      R"re(\G\s*<rect x="0" y="0" width="(\d+)" height="(\d+)" fill="(#[0-9a-fA-F]{6})"/>)re"));
+  const QRegularExpressionMatch panel = panelPattern.match(body);
   if (!panel.hasMatch() || panel.captured(1).toInt() != s.units.width() ||
       panel.captured(2).toInt() != s.units.height())
     return std::nullopt;
   s.panel = QColor(panel.captured(3));
-  body = body.mid(panel.capturedEnd());
+  qsizetype at = panel.capturedEnd();
   static const QRegularExpression cellPattern(QStringLiteral(
-      R"re(^\s*<g transform="translate\(0,(\d+)\)"><use xlink:href="#([\w-]+)"/><use id="cell-(\d+)" xlink:href="#([\w-]+)"/></g>)re"));
+      R"re(\G\s*<g transform="translate\(0,(\d+)\)"><use xlink:href="#([\w-]+)"/><use id="cell-(\d+)" xlink:href="#([\w-]+)"/></g>)re"));
   for (;;) {
-    const QRegularExpressionMatch m = cellPattern.match(body);
+    const QRegularExpressionMatch m = cellPattern.match(body, at);
     if (!m.hasMatch()) break;
     if (m.captured(3).toInt() != int(s.symbols.size()) ||
         (!s.backdrop.isEmpty() && m.captured(2) != s.backdrop))
@@ -248,14 +273,13 @@ std::optional<ArtCache::Strip> ArtCache::readStrip(const QByteArray& bytes) {
     s.symbols.push_back(m.captured(4));
     if (s.symbols.size() == 2) s.cellUnits = m.captured(1).toInt();
     if (m.captured(1).toInt() != s.cellUnits * (int(s.symbols.size()) - 1)) return std::nullopt;
-    body = body.mid(m.capturedEnd());
+    at = m.capturedEnd();
   }
   if (s.symbols.size() < 2 || s.cellUnits <= 0 ||
       s.cellUnits * int(s.symbols.size()) != s.units.height() ||
-      body.trimmed() != QLatin1String("</svg>"))
+      QStringView(body).sliced(at).trimmed() != QLatin1String("</svg>"))
     return std::nullopt;
-  const qsizetype defsStart = svg.indexOf(QLatin1String("<defs>"));
-  const QByteArray defs = svg.mid(defsStart, defsEnd - defsStart).toUtf8();
+  const QByteArray defs = bytes.sliced(defsStart, defsEnd - defsStart);
   s.looks = QByteArray::number(s.cellUnits) + '|' + s.panel.name().toLatin1() + '|' +
             s.backdrop.toUtf8() + '|' + QByteArray::number(defs.size()) + ':' +
             QByteArray::number(PictureStore::checksum(defs.constData(), defs.size(), 1), 16) + ':' +
@@ -294,39 +318,60 @@ ArtCache::CellRows ArtCache::cellRows(const Strip& s, int c, QSize device) {
   return r;
 }
 
-QImage ArtCache::cell(const Strip& s, int c, QSize device, qreal dpr, int* top) {
+PictureStore::Key ArtCache::cellKey(const Strip& s, int c, QSize device, qreal dpr) {
+  const CellRows rows = cellRows(s, c, device);
+  const QSize size(device.width(), rows.bottom - rows.top);
+  // Where the cell's own top lies in its picture.
+  const QByteArray what = "cell|" + s.symbols[size_t(c)].toUtf8() + '|' +
+                          QByteArray::number(device.height()) + '|' +
+                          QByteArray::number(rows.offset, 'g', 17);
+  return PictureStore::keyOf({s.looks, what}, size, dpr);
+}
+
+QImage ArtCache::drawCell(QSvgRenderer& art, const Strip& s, int c, QSize device, qreal dpr) {
   const double sx = double(device.width()) / s.units.width();
   const double sy = double(device.height()) / s.units.height();
   const CellRows rows = cellRows(s, c, device);
-  *top = rows.top;
   // Where the cell's own top lies in its picture, which reaches beyond the
   // cell by a margin on either side for what a symbol lays over its
   // neighbours (a banner's finial, a plume).
   const double phase = rows.offset;
+  QImage image(QSize(device.width(), rows.bottom - rows.top), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const QString& element : {s.backdrop, s.symbols[size_t(c)]}) {
+      // An element is drawn over the rectangle given for its bounds.
+      const QRectF b = art.boundsOnElement(element);
+      if (b.isEmpty()) continue;
+      art.render(&p, element,
+                 QRectF(b.x() * sx, phase + b.y() * sy, b.width() * sx, b.height() * sy));
+    }
+  }
+  image.setDevicePixelRatio(dpr);
+  return image;
+}
+
+QImage ArtCache::cell(const Strip& s, int c, QSize device, qreal dpr, int* top) {
+  const CellRows rows = cellRows(s, c, device);
+  *top = rows.top;
   const QSize size(device.width(), rows.bottom - rows.top);
   if (size.isEmpty()) return {};
-  const QString& symbol = s.symbols[size_t(c)];
-  const QByteArray what = "cell|" + symbol.toUtf8() + '|' + QByteArray::number(device.height()) +
-                          '|' + QByteArray::number(phase, 'g', 17);
-  const PictureStore::Key key = PictureStore::keyOf({s.looks, what}, size, dpr);
+  const PictureStore::Key key = cellKey(s, c, device, dpr);
   const QString id = key.fileName();
+  if (auto ready = preparedCells_.find(id); ready != preparedCells_.end())
+    takePreparedCells(std::shared_ptr<CellBatch>(*ready));
   if (auto it = cells_.find(id); it != cells_.end()) return *it;
   QImage image;
   if (store_) image = store_->load(key, size, dpr);
   if (image.isNull()) {
-    image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
     if (Art& a = art(s.drawnFrom); a.main) {
-      QPainter p(&image);
-      p.setRenderHint(QPainter::Antialiasing);
-      p.setRenderHint(QPainter::SmoothPixmapTransform);
-      for (const QString& element : {s.backdrop, symbol}) {
-        // An element is drawn over the rectangle given for its bounds.
-        const QRectF b = a.main->boundsOnElement(element);
-        if (b.isEmpty()) continue;
-        a.main->render(&p, element,
-                       QRectF(b.x() * sx, phase + b.y() * sy, b.width() * sx, b.height() * sy));
-      }
+      image = drawCell(*a.main, s, c, device, dpr);
+    } else {
+      image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::transparent);
     }
     image.setDevicePixelRatio(dpr);
     ++cellsDrawn_;
@@ -336,6 +381,88 @@ QImage ArtCache::cell(const Strip& s, int c, QSize device, qreal dpr, int* top) 
   image.setDevicePixelRatio(dpr);
   cells_.insert(id, image);
   return image;
+}
+
+void ArtCache::takePreparedCells(const std::shared_ptr<CellBatch>& batch) {
+  if (!batch->work.valid()) return;
+  for (PreparedCell& ready : batch->work.take()) {
+    preparedCells_.remove(ready.id);
+    if (ready.image.isNull() || cells_.contains(ready.id)) continue;
+    if (!ready.kept) {
+      ++cellsDrawn_;
+      if (store_)
+        afterFirstFrame([store = store_, key = ready.key, image = ready.image] {
+          store->save(key, image);
+        });
+    }
+    cells_.insert(ready.id, ready.image);
+  }
+}
+
+std::vector<int> ArtCache::cellsCrossing(const Strip& s, QSize device, int from, int to) {
+  std::vector<int> crossing;
+  const double rowsACell = double(device.height()) * s.cellUnits / s.units.height();
+  const int first = std::max(0, static_cast<int>(std::floor(from / rowsACell)) - 1);
+  const int last =
+      std::min(int(s.symbols.size()) - 1, static_cast<int>(std::ceil(to / rowsACell)) + 1);
+  for (int c = first; c <= last; ++c) {
+    // The device rows the cell covers, in part or whole.
+    const CellRows r = cellRows(s, c, device);
+    if (r.top < to && r.bottom > from) crossing.push_back(c);
+  }
+  return crossing;
+}
+
+void ArtCache::prepareRows(const std::string& key, QSizeF size, qreal dpr, int top, int bottom) {
+  const Strip* s = strip(key);
+  const QSize device = deviceSize(size, dpr);
+  if (!s || device.isEmpty()) return;
+  const int from = std::clamp(static_cast<int>(std::lround(top * dpr)), 0, device.height());
+  const int to = std::clamp(static_cast<int>(std::lround(bottom * dpr)), from, device.height());
+  for (int c : cellsCrossing(*s, device, from, to)) {
+    const CellRows r = cellRows(*s, c, device);
+    if (r.bottom <= r.top) continue;
+    const QString id = cellKey(*s, c, device, dpr).fileName();
+    if (cells_.contains(id) || preparedCells_.contains(id)) continue;
+    if (std::any_of(cellsAsked_.begin(), cellsAsked_.end(),
+                    [&](const CellAsk& a) { return a.id == id; }))
+      continue;
+    cellsAsked_.push_back({*s, c, device, dpr, id});
+  }
+}
+
+void ArtCache::startPreparedCells() {
+  // One batch for each art the cells are drawn from, with a reading of its own.
+  std::vector<CellAsk> asked = std::exchange(cellsAsked_, {});
+  while (!asked.empty()) {
+    const std::string from = asked.front().strip.drawnFrom;
+    std::vector<CellAsk> batch;
+    std::vector<CellAsk> rest;
+    for (CellAsk& a : asked) (a.strip.drawnFrom == from ? batch : rest).push_back(std::move(a));
+    asked = std::move(rest);
+    auto cells = std::make_shared<CellBatch>();
+    std::vector<QString> ids;
+    for (const CellAsk& a : batch) ids.push_back(a.id);
+    cells->work = besideTheGame([batch = std::move(batch), store = store_] {
+      std::vector<PreparedCell> done;
+      std::unique_ptr<QSvgRenderer> art;
+      for (const CellAsk& a : batch) {
+        const CellRows rows = cellRows(a.strip, a.cell, a.device);
+        PreparedCell ready{cellKey(a.strip, a.cell, a.device, a.dpr), a.id, {}, false};
+        if (store)
+          ready.image = store->load(ready.key, QSize(a.device.width(), rows.bottom - rows.top), a.dpr);
+        ready.kept = !ready.image.isNull();
+        if (!ready.kept) {
+          if (!art) art = read(a.strip.drawnFrom, QThread::currentThread());
+          if (!art) continue;  // drawn by the game, as art that cannot be read is
+          ready.image = drawCell(*art, a.strip, a.cell, a.device, a.dpr);
+        }
+        done.push_back(std::move(ready));
+      }
+      return done;
+    });
+    for (const QString& id : ids) preparedCells_.insert(id, cells);
+  }
 }
 
 void ArtCache::drawAhead(const std::string& key, QSizeF size, qreal dpr) {
@@ -361,6 +488,8 @@ void ArtCache::drawNextAhead() {
   if (!ahead_.empty()) {
     aheadScheduled_ = true;
     QTimer::singleShot(0, &aheadContext_, [this] { drawNextAhead(); });
+  } else {
+    letGoOfArtSoon();
   }
 }
 
@@ -369,14 +498,7 @@ QImage ArtCache::stripRows(const Strip& s, QSize device, qreal dpr, int from, in
   rows.fill(s.panel);
   {
     QPainter p(&rows);
-    const double rowsACell = double(device.height()) * s.cellUnits / s.units.height();
-    const int first = std::max(0, static_cast<int>(std::floor(from / rowsACell)) - 1);
-    const int last =
-        std::min(int(s.symbols.size()) - 1, static_cast<int>(std::ceil(to / rowsACell)) + 1);
-    for (int c = first; c <= last; ++c) {
-      // The device rows the cell covers, in part or whole.
-      const CellRows r = cellRows(s, c, device);
-      if (r.top >= to || r.bottom <= from) continue;
+    for (int c : cellsCrossing(s, device, from, to)) {
       int top = 0;
       const QImage pic = cell(s, c, device, dpr, &top);
       if (pic.isNull() || top >= to || top + pic.height() <= from) continue;
@@ -416,6 +538,26 @@ QPixmap ArtCache::rows(const std::string& key, QSizeF size, qreal dpr, int top, 
   return pm;
 }
 
+namespace {
+
+// A picture drawn whole from its layers with readings of its own, on
+// whichever thread; null when none of its art can be read.
+QImage drawWithOwnReadings(const std::string& key, QSize device, qreal dpr,
+                           std::unique_ptr<QSvgRenderer> (*read)(const std::string&, QThread*)) {
+  // Readings of its own, on this thread, let go with it.
+  std::vector<std::unique_ptr<QSvgRenderer>> own;
+  std::vector<QSvgRenderer*> layers;
+  for (const std::string& part : layersOf(key))
+    if (auto r = read(part, QThread::currentThread())) {
+      layers.push_back(r.get());
+      own.push_back(std::move(r));
+    }
+  if (layers.empty()) return QImage();
+  return drawRowsOf(layers, device, dpr, 0, device.height());
+}
+
+}  // namespace
+
 void ArtCache::drawAside(const std::string& key, QSizeF size, qreal dpr) {
   const QSize device = deviceSize(size, dpr);
   const QString id = pictureId(key, device, dpr);
@@ -424,19 +566,40 @@ void ArtCache::drawAside(const std::string& key, QSizeF size, qreal dpr) {
     return;
   // The picture is let go of here once pixmap() has taken it.
   drawing_[id.toStdString()] = besideTheGame([key, device, dpr, store = store_] {
-    // Readings of its own, on this thread, let go with it.
-    std::vector<std::unique_ptr<QSvgRenderer>> own;
-    std::vector<QSvgRenderer*> layers;
-    for (const std::string& part : layersOf(key))
-      if (auto r = read(part, QThread::currentThread())) {
-        layers.push_back(r.get());
-        own.push_back(std::move(r));
+    Prepared p;
+    p.image = drawWithOwnReadings(key, device, dpr, &ArtCache::read);
+    if (store && !p.image.isNull())
+      if (auto k = builtInArtKey(key, p.image.size(), dpr)) store->save(*k, p.image);
+    return p;
+  });
+}
+
+void ArtCache::prepare(const std::string& key, QSizeF size, qreal dpr) {
+  const QSize device = deviceSize(size, dpr);
+  const QString id = pictureId(key, device, dpr);
+  if (key.empty() || device.isEmpty() || pixmaps_.contains(id) || drawing_.count(id.toStdString()))
+    return;
+  if (auto known = strips_.find(key); known != strips_.end() && known->second) return;
+  drawing_[id.toStdString()] = besideTheGame([key, device, dpr, store = store_] {
+    Prepared p;
+    // Art that may be a strip is left to the game, which composes it of
+    // its cells; the art of one is told by its numbered cells.
+    if (key.find('+') == std::string::npos) {
+      QFile svg(QStringLiteral(":/art/") + qs(key) + QStringLiteral(".svg"));
+      if (svg.open(QIODevice::ReadOnly) && svg.readAll().contains("<use id=\"cell-")) {
+        p.strip = true;
+        return p;
       }
-    if (layers.empty()) return QImage();
-    QImage image = drawRowsOf(layers, device, dpr, 0, device.height());
+    }
     if (store)
-      if (auto k = builtInArtKey(key, image.size(), dpr)) store->save(*k, image);
-    return image;
+      if (auto k = builtInArtKey(key, device, dpr)) p.image = store->load(*k, device, dpr);
+    p.kept = !p.image.isNull();
+    if (!p.kept) {
+      p.image = drawWithOwnReadings(key, device, dpr, &ArtCache::read);
+      p.image.setDevicePixelRatio(dpr);
+      p.keep = true;
+    }
+    return p;
   });
 }
 
@@ -446,22 +609,33 @@ QPixmap ArtCache::pixmap(const std::string& key, QSizeF size, qreal dpr) {
   const QString id = pictureId(key, device, dpr);
   auto it = pixmaps_.find(id);
   if (it != pixmaps_.end()) return *it;
+  if (auto drawing = drawing_.find(id.toStdString()); drawing != drawing_.end()) {
+    // Got ready on another thread: taken from there, once it is done.
+    Prepared ready = drawing->second.take();
+    drawing_.erase(drawing);
+    if (!ready.strip) {
+      // No strip, as the thread found: its art need not be read to tell.
+      strips_.try_emplace(key, std::nullopt);
+      QPixmap pm = ready.image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(ready.image));
+      pixmaps_.insert(id, pm);
+      ++composed_;
+      if (ready.keep) toStore(key, dpr, pm);
+      return pm;
+    }
+  }
   if (const Strip* s = strip(key)) {
     ++composed_;
     return QPixmap::fromImage(stripRows(*s, device, dpr, 0, device.height()));
   }
-  if (auto drawing = drawing_.find(id.toStdString()); drawing != drawing_.end()) {
-    // Drawn on another thread: taken from there, once it is done.
-    QImage image = drawing->second.get();
-    drawing_.erase(drawing);
-    QPixmap pm = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
-    pixmaps_.insert(id, pm);
-    ++composed_;
-    return pm;
-  }
   if (QPixmap kept = fromStore(key, device, dpr); !kept.isNull()) {
     pixmaps_.insert(id, kept);
     ++composed_;
+    // Art read ahead for it is not needed after all.
+    for (const std::string& part : layersOf(key))
+      if (auto reading = reading_.find(part); reading != reading_.end()) {
+        reading->second.drop();
+        reading_.erase(reading);
+      }
     return kept;
   }
   std::vector<Art*> layers;
@@ -497,7 +671,7 @@ QPixmap ArtCache::pixmap(const std::string& key, QSizeF size, qreal dpr) {
     if (half > 0) {
       auto lower = besideTheGame([&] { drawRows(half, device.height(), true); });
       drawRows(0, half, false);
-      lower.get();
+      lower.take();
       // The second readings are let go: a picture is drawn again only at
       // another size.
       for (Art* a : layers) a->spare.reset();
@@ -548,6 +722,13 @@ void firstFrameShown() {
   FirstFrame& f = firstFrame();
   if (!f.awaited) return;
   f.awaited = false;
+#ifdef __GLIBC__
+  // The art read and the scratch memory of the drawing, on the drawing
+  // threads above all, are let go by now; the memory they held goes back
+  // to the system before what waited for the frame (the sound libraries)
+  // takes more.
+  malloc_trim(0);
+#endif
   for (auto& action : std::exchange(f.after, {})) action();
 }
 
@@ -576,8 +757,17 @@ int registerBundledFonts() {
   ensureResources();
   int added = 0;
   const QDir dir(QStringLiteral(":/fonts"));
-  for (const QString& f : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-    if (QFontDatabase::addApplicationFont(dir.filePath(f)) >= 0) ++added;
+  for (const QString& f : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+    // A font the program carries as it is, uncompressed, is read where it
+    // lies: no copy of it is made, and only the parts of it that are used
+    // are ever brought into memory.
+    const QResource font(dir.filePath(f));
+    const QByteArray bytes =
+        font.compressionAlgorithm() == QResource::NoCompression && font.data()
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), font.size())
+            : font.uncompressedData();
+    if (!bytes.isEmpty() && QFontDatabase::addApplicationFontFromData(bytes) >= 0) ++added;
+  }
   return added;
 }
 
@@ -1370,6 +1560,7 @@ class FormWindow : public QMainWindow {
           show();
           raise();
           activateWindow();
+          if (firstFrame().awaited) prepareFirstFrame();
         } else {
           hide();
         }
@@ -1400,6 +1591,47 @@ class FormWindow : public QMainWindow {
       default:
         break;
     }
+  }
+
+  // The pictures the first frame shows are got ready on the drawing
+  // threads while the window is set up, each at the size and in the rows
+  // its paint will ask for.
+  void prepareFirstFrame() {
+    ArtCache& art = host_.art();
+    const qreal dpr = devicePixelRatioF();
+    for (const auto& c : form_.controls()) {
+      auto* w = dynamic_cast<ControlWidget*>(widgetFor(*c));
+      const std::string& key = c->picture().key;
+      if (!w || key.empty() || !w->isVisibleTo(this)) continue;
+      // The device pixels it covers, as its paint rounds them.
+      const QRectF at = QRectF(QRectF(w->mapTo(this, QPoint(0, 0)), QSizeF(w->size())).topLeft() * dpr,
+                               QSizeF(w->size()) * dpr);
+      const int left = qRound(at.left()), top = qRound(at.top());
+      const QSizeF size =
+          sizeOver(QRect(left, top, qRound(at.right()) - left, qRound(at.bottom()) - top), dpr);
+      switch (c->kind()) {
+        case ControlKind::PictureButton:
+        case ControlKind::Button:
+          art.prepare(key, size, dpr);
+          break;
+        case ControlKind::PictureBox:
+        case ControlKind::Image: {
+          // What shows of it through its containers.
+          QRect shows = w->rect();
+          for (QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget())
+            shows &= QRect(w->mapFrom(p, QPoint(0, 0)), p->size());
+          if (shows.isEmpty()) break;
+          if (art.strip(key))
+            art.prepareRows(key, size, dpr, shows.top(), shows.bottom() + 1);
+          else if (!ArtCache::isTall(size, dpr) || shows.height() * 2 > w->height())
+            art.prepare(key, size, dpr);
+          break;
+        }
+        default:
+          break;
+      }
+    }
+    art.startPreparedCells();
   }
 
   QtWindows& host_;

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <future>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/qt/picturecache.h"
 #include "platform/services.h"
 
 class QMainWindow;
@@ -31,7 +33,50 @@ class QThread;
 
 namespace zv::qt {
 
-class PictureStore;
+// Starts a job on the threads that read art and draw pictures beside the
+// game (two at most).
+void startBesideTheGame(std::function<void()> job);
+
+// Work handed to the drawing threads that the game may take back: whoever
+// comes to it first, a drawing thread or the game, does it, so the game
+// never waits for work that no thread has started.
+template <class T>
+class Aside {
+ public:
+  Aside() = default;
+  template <class F>
+  static Aside start(F f) {
+    Aside a;
+    a.state_ = std::make_shared<State>(std::packaged_task<T()>(std::move(f)));
+    startBesideTheGame([s = a.state_] {
+      if (!s->claimed.exchange(true)) s->task();
+    });
+    return a;
+  }
+  bool valid() const { return state_ != nullptr; }
+  // The result: worked out here and now if no thread has started on it,
+  // else waited for.
+  T take() {
+    const std::shared_ptr<State> s = std::move(state_);
+    if (!s->claimed.exchange(true)) s->task();
+    return s->result.get();
+  }
+  // No longer wanted: not done at all if no thread has started on it, else
+  // waited for and its result let go of here.
+  void drop() {
+    const std::shared_ptr<State> s = std::move(state_);
+    if (s && s->claimed.exchange(true)) s->result.get();  // let go of on this thread
+  }
+
+ private:
+  struct State {
+    explicit State(std::packaged_task<T()> t) : task(std::move(t)), result(task.get_future()) {}
+    std::atomic<bool> claimed{false};
+    std::packaged_task<T()> task;
+    std::future<T> result;
+  };
+  std::shared_ptr<State> state_;
+};
 
 // SVG art rendered once per size and cached.
 class ArtCache {
@@ -75,6 +120,16 @@ class ArtCache {
   // from there, waiting for it if need be.
   void drawAside(const std::string& key, QSizeF size, qreal dpr);
 
+  // What the first frame shows, got ready on the drawing threads while the
+  // window is set up: a picture at a size (taken from those kept on disk,
+  // else drawn), and the rows top..bottom of a strip (its cells). The
+  // window's paint takes them from there, or does itself what no thread has
+  // started on. Pictures drawn are kept on disk once the frame is on screen.
+  void prepare(const std::string& key, QSizeF size, qreal dpr);
+  void prepareRows(const std::string& key, QSizeF size, qreal dpr, int top, int bottom);
+  // Starts the cells asked for by prepareRows so far.
+  void startPreparedCells();
+
   // Art that is a strip of equal cells (a reel): a panel under the whole of
   // it, and in each cell a backdrop with one symbol laid over it. Such a
   // picture is composed from its cells, each symbol drawn once per size and
@@ -110,6 +165,11 @@ class ArtCache {
     std::unique_ptr<QSvgRenderer> main, spare;
   };
   Art& art(const std::string& key);
+  // Readings are kept while the pictures of the moment are drawn from them
+  // (a frame, the cells drawn ahead) and let go of after: a document of art
+  // read holds more memory than the pictures drawn from it.
+  void letGoOfArtSoon();
+  bool letGoScheduled_ = false;
   // One reading of a picture's art (none for a missing or broken picture),
   // on whichever thread, for the thread owner (none: for any thread, the
   // reading then belonging to no thread's event loop).
@@ -120,10 +180,18 @@ class ArtCache {
   void toStore(const std::string& key, qreal dpr, const QPixmap& pm);
   std::shared_ptr<PictureStore> store_;
   std::unordered_map<std::string, Art> renderers_;
-  std::unordered_map<std::string, std::future<Art>> reading_;
+  std::unordered_map<std::string, Aside<Art>> reading_;
   QHash<QString, QPixmap> pixmaps_;
+  // A picture got ready aside: kept on disk already, or drawn; none when
+  // the art turned out to be a strip, which is composed of its cells.
+  struct Prepared {
+    QImage image;
+    bool kept = false;
+    bool strip = false;
+    bool keep = false;  // to be kept on disk once taken
+  };
   // Pictures being drawn aside, by pixmap id.
-  std::unordered_map<std::string, std::future<QImage>> drawing_;
+  std::unordered_map<std::string, Aside<Prepared>> drawing_;
   int composed_ = 0;
   struct CellRows {
     int top = 0, bottom = 0;  // device rows of the cell's picture
@@ -137,6 +205,31 @@ class ArtCache {
   QImage stripRows(const Strip& s, QSize device, qreal dpr, int from, int to);
   std::unordered_map<std::string, std::optional<Strip>> strips_;
   QHash<QString, QImage> cells_;
+  // The cells that show of a strip, by the device rows they cross.
+  static std::vector<int> cellsCrossing(const Strip& s, QSize device, int from, int to);
+  // The key a cell's picture is kept under, and the drawing of one.
+  static PictureStore::Key cellKey(const Strip& s, int c, QSize device, qreal dpr);
+  static QImage drawCell(QSvgRenderer& art, const Strip& s, int c, QSize device, qreal dpr);
+  // Cells got ready aside, a batch drawn from one reading of their art.
+  struct PreparedCell {
+    PictureStore::Key key;
+    QString id;
+    QImage image;
+    bool kept = false;
+  };
+  struct CellBatch {
+    Aside<std::vector<PreparedCell>> work;
+  };
+  struct CellAsk {
+    Strip strip;
+    int cell;
+    QSize device;
+    qreal dpr;
+    QString id;
+  };
+  std::vector<CellAsk> cellsAsked_;
+  QHash<QString, std::shared_ptr<CellBatch>> preparedCells_;
+  void takePreparedCells(const std::shared_ptr<CellBatch>& batch);
   int cellsDrawn_ = 0;
   struct Ahead {
     std::string key;

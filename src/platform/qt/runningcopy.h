@@ -7,11 +7,13 @@
 // handing over the activation token its launcher gave it (Wayland's
 // XDG_ACTIVATION_TOKEN), with which the compositor lets the running copy's
 // window take the focus.
-#include <QLocalServer>
+#include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 
+class QSocketNotifier;
 class QWidget;
 
 namespace zv::qt {
@@ -22,15 +24,25 @@ QString runningCopyName(const std::string& lockPath);
 
 class RunningCopyListener {
  public:
+  RunningCopyListener();
+  ~RunningCopyListener();
+  RunningCopyListener(const RunningCopyListener&) = delete;
+  RunningCopyListener& operator=(const RunningCopyListener&) = delete;
   // Answers calls for the lock this process holds; onCall runs for each,
   // with the caller's activation token (empty when it had none, or sent
   // nothing within a second). False when the name cannot be taken (then no
   // call reaches this copy).
   bool listen(const std::string& lockPath, std::function<void(const std::string& token)> onCall);
-  void close() { server_.close(); }
+  // Stops answering, and takes the name away.
+  void close();
 
  private:
-  QLocalServer server_;
+  void takeCalls();
+  int socket_ = -1;
+  QByteArray path_;
+  std::unique_ptr<QSocketNotifier> notifier_;
+  std::function<void(const std::string&)> onCall_;
+  QObject calls_;  // the calls being heard, which end with the listener
 };
 
 // Calls the copy that holds the lock, handing it an activation token;
