@@ -164,6 +164,11 @@ while [ $PRESSED -lt "$PRESSES" ]; do
       press "play(2)" valdoran "play(2)" ;;
   esac
 done
+# The last press may have opened the gamble: its Take Win ends it.
+if usable cancelbet; then
+  pause 100 900
+  press cancelbet valdoran cancelbet
+fi
 
 # A free-spin run: three Castles, fourteen free spins that pay nothing, and a
 # last one whose line 1 pays. Draws: the awarding spin's stops, its check and
