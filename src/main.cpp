@@ -5,6 +5,9 @@
 #include <QLocale>
 #include <QSocketNotifier>
 #include <csignal>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -45,6 +48,13 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   zv::posix::catchSignals({SIGTERM, SIGINT, SIGHUP});
+#ifdef __GLIBC__
+  // Every thread (the drawing threads above all) allocates from the one
+  // heap, not from an area of its own each: what one lets go of the next
+  // reuses, and the memory a start-up touches is the most it holds at
+  // once, not the sum of each thread's most.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   // Qt's options as the command line was read: -option=value as -option value.
   std::vector<char*> qtArgv;
   for (std::string& a : cl.toolkitArgs) qtArgv.push_back(a.data());

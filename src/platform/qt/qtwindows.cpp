@@ -96,6 +96,16 @@ void drawAtDevicePixel(QPainter& p, QPoint at, const QPixmap& pm) {
 
 namespace {
 
+struct FirstFrame {
+  bool awaited = false;  // windows are being set up and none has painted
+  std::vector<std::function<void()>> after;
+};
+
+FirstFrame& firstFrame() {
+  static FirstFrame f;
+  return f;
+}
+
 // Art is read and pictures drawn beside the game on two threads at most,
 // taken in turn by whatever is waiting.
 QThreadPool& drawingThreads() {
@@ -114,7 +124,16 @@ auto besideTheGame(F f) {
 
 }  // namespace
 
-void startBesideTheGame(std::function<void()> job) { drawingThreads().start(std::move(job)); }
+void startBesideTheGame(std::function<void()> job) {
+  drawingThreads().start([job = std::move(job)] {
+    job();
+#ifdef __GLIBC__
+    // What the job let go of (its art, its scratch space) goes back to the
+    // system before the next takes more.
+    malloc_trim(0);
+#endif
+  });
+}
 
 ArtCache::~ArtCache() {
   // What was handed to the drawing threads is done, here if need be: it
@@ -679,6 +698,10 @@ QPixmap ArtCache::pixmap(const std::string& key, QSizeF size, qreal dpr) {
       drawRows(0, device.height(), false);
     }
   }
+  // Its art is let go of at once, not at the end of the paint: the
+  // pictures drawn after it in the same frame do without it.
+  if (firstFrame().awaited)
+    for (const std::string& part : layersOf(key)) renderers_.erase(part);
   image.setDevicePixelRatio(dpr);
   QPixmap pm = QPixmap::fromImage(std::move(image));
   pixmaps_.insert(id, pm);
@@ -707,16 +730,6 @@ void ArtCache::toStore(const std::string& key, qreal dpr, const QPixmap& pm) {
 // The first frame
 
 namespace {
-
-struct FirstFrame {
-  bool awaited = false;  // windows are being set up and none has painted
-  std::vector<std::function<void()>> after;
-};
-
-FirstFrame& firstFrame() {
-  static FirstFrame f;
-  return f;
-}
 
 void firstFrameShown() {
   FirstFrame& f = firstFrame();
