@@ -124,16 +124,7 @@ auto besideTheGame(F f) {
 
 }  // namespace
 
-void startBesideTheGame(std::function<void()> job) {
-  drawingThreads().start([job = std::move(job)] {
-    job();
-#ifdef __GLIBC__
-    // What the job let go of (its art, its scratch space) goes back to the
-    // system before the next takes more.
-    malloc_trim(0);
-#endif
-  });
-}
+void startBesideTheGame(std::function<void()> job) { drawingThreads().start(std::move(job)); }
 
 ArtCache::~ArtCache() {
   // What was handed to the drawing threads is done, here if need be: it
