@@ -511,8 +511,9 @@ void SdlSound::closeDevice() {
 }
 
 void SdlSound::waitForDevice() {
-  if (state_ != State::Opening) return;
-  startOpening();
+  // The opening thread shows the device open before it has played what
+  // waited for it: the wait is for the thread, not for the state.
+  if (state_ == State::Opening) startOpening();
   if (opener_.joinable()) opener_.join();
 }
 

@@ -139,8 +139,8 @@ class SdlSound : public SoundOutput {
   // sound opens it again.
   enum class State { Closed, Opening, Open, Resting, NoDevice };
   State state() const { return state_; }
-  // Waits for an opening in progress, starting it now if it waits for the
-  // first frame (tests).
+  // Waits for an opening in progress to be done, the sound that waited for
+  // it started, starting it now if it waits for the first frame (tests).
   void waitForDevice();
   // How old a sound asked for while the device first opens may be and still
   // play. The sound that opens a resting device plays however old it is.
