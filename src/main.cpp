@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -83,7 +84,10 @@ int main(int argc, char* argv[]) {
           "Zuruv_Valdoran is already running, with the player records in\r\n" + storeFile +
               "\r\n\r\nOnly one copy of the game can use them at a time, so this copy will close.",
           zv::MsgIcon::Information, zv::MsgButtons::Ok, zv::MsgResult::Ok);
-      return 0;
+      // This copy has touched nothing, so it ends at once: Qt's Wayland
+      // support, taken down, can wait for ever on its event thread.
+      std::fflush(nullptr);
+      std::_Exit(0);
     case zv::store::StoreLock::Result::Unavailable:
       std::fprintf(stderr, "zuruv-valdoran: %s; a second copy of the game would not be noticed\n",
                    lock.error().c_str());
