@@ -328,8 +328,8 @@ ArtCache::CellRows ArtCache::cellRows(const Strip& s, int c, QSize device) {
   return r;
 }
 
-PictureStore::Key ArtCache::cellKey(const Strip& s, int c, QSize device, qreal dpr) {
-  const CellRows rows = cellRows(s, c, device);
+PictureStore::Key ArtCache::cellKey(const Strip& s, int c, const CellRows& rows, QSize device,
+                                     qreal dpr) {
   const QSize size(device.width(), rows.bottom - rows.top);
   // Where the cell's own top lies in its picture.
   const QByteArray what = "cell|" + s.symbols[size_t(c)].toUtf8() + '|' +
@@ -369,7 +369,7 @@ QImage ArtCache::cell(const Strip& s, int c, QSize device, qreal dpr, int* top) 
   *top = rows.top;
   const QSize size(device.width(), rows.bottom - rows.top);
   if (size.isEmpty()) return {};
-  const PictureStore::Key key = cellKey(s, c, device, dpr);
+  const PictureStore::Key key = cellKey(s, c, rows, device, dpr);
   const QString id = key.fileName();
   if (auto ready = preparedCells_.find(id); ready != preparedCells_.end())
     takePreparedCells(std::shared_ptr<CellBatch>(*ready));
@@ -382,8 +382,8 @@ QImage ArtCache::cell(const Strip& s, int c, QSize device, qreal dpr, int* top) 
     } else {
       image = QImage(size, QImage::Format_ARGB32_Premultiplied);
       image.fill(Qt::transparent);
+      image.setDevicePixelRatio(dpr);
     }
-    image.setDevicePixelRatio(dpr);
     ++cellsDrawn_;
     if (store_)
       afterFirstFrame([store = store_, key, image] { store->save(key, image); });
@@ -432,7 +432,7 @@ void ArtCache::prepareRows(const std::string& key, QSizeF size, qreal dpr, int t
   for (int c : cellsCrossing(*s, device, from, to)) {
     const CellRows r = cellRows(*s, c, device);
     if (r.bottom <= r.top) continue;
-    const QString id = cellKey(*s, c, device, dpr).fileName();
+    const QString id = cellKey(*s, c, r, device, dpr).fileName();
     if (cells_.contains(id) || preparedCells_.contains(id)) continue;
     if (std::any_of(cellsAsked_.begin(), cellsAsked_.end(),
                     [&](const CellAsk& a) { return a.id == id; }))
@@ -458,7 +458,7 @@ void ArtCache::startPreparedCells() {
       std::unique_ptr<QSvgRenderer> art;
       for (const CellAsk& a : batch) {
         const CellRows rows = cellRows(a.strip, a.cell, a.device);
-        PreparedCell ready{cellKey(a.strip, a.cell, a.device, a.dpr), a.id, {}, false};
+        PreparedCell ready{cellKey(a.strip, a.cell, rows, a.device, a.dpr), a.id, {}, false};
         if (store)
           ready.image = store->load(ready.key, QSize(a.device.width(), rows.bottom - rows.top), a.dpr);
         ready.kept = !ready.image.isNull();

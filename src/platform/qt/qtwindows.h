@@ -208,7 +208,8 @@ class ArtCache {
   // The cells that show of a strip, by the device rows they cross.
   static std::vector<int> cellsCrossing(const Strip& s, QSize device, int from, int to);
   // The key a cell's picture is kept under, and the drawing of one.
-  static PictureStore::Key cellKey(const Strip& s, int c, QSize device, qreal dpr);
+  static PictureStore::Key cellKey(const Strip& s, int c, const CellRows& rows, QSize device,
+                                   qreal dpr);
   static QImage drawCell(QSvgRenderer& art, const Strip& s, int c, QSize device, qreal dpr);
   // Cells got ready aside, a batch drawn from one reading of their art.
   struct PreparedCell {
