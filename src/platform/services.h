@@ -5,7 +5,9 @@
 // with Qt, SDL2_mixer and the operating system; tests with doubles.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -173,8 +175,8 @@ class SoundOutput {
  public:
   virtual ~SoundOutput() = default;
   // Plays a complete WAVE image from memory without waiting, cutting off the
-  // sound still playing. The buffer outlives the sound.
-  virtual void play(const std::vector<uint8_t>& waveImage) = 0;
+  // sound still playing. The bytes outlive the sound.
+  virtual void play(std::span<const uint8_t> waveImage) = 0;
   virtual void stop() = 0;
   // Muted, no sound device is open at all; unmuted, one is opened in the
   // background, and sounds are silence until it is.
@@ -214,11 +216,32 @@ class GameFiles {
   virtual std::string pathOf(Folder folder, std::string_view name) = 0;
 };
 
+// The bytes of one resource: either the program's own, which last as long
+// as it runs and are not copied, or a copy held here. Copies of a
+// ResourceBytes share the same bytes.
+class ResourceBytes {
+ public:
+  ResourceBytes() = default;
+  explicit ResourceBytes(std::vector<uint8_t> copy)
+      : copy_(std::make_shared<const std::vector<uint8_t>>(std::move(copy))), bytes_(*copy_) {}
+  // Bytes that stay where they are for as long as the program runs.
+  static ResourceBytes lasting(std::span<const uint8_t> bytes) {
+    ResourceBytes r;
+    r.bytes_ = bytes;
+    return r;
+  }
+  std::span<const uint8_t> bytes() const { return bytes_; }
+  bool empty() const { return bytes_.empty(); }
+
+ private:
+  std::shared_ptr<const std::vector<uint8_t>> copy_;
+  std::span<const uint8_t> bytes_;
+};
+
 class Resources {
  public:
   virtual ~Resources() = default;
-  virtual std::optional<std::vector<uint8_t>> load(std::string_view type,
-                                                   std::string_view name) = 0;
+  virtual std::optional<ResourceBytes> load(std::string_view type, std::string_view name) = 0;
 };
 
 // One display mode as the display services see it; only the fields the game

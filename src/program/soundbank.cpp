@@ -51,7 +51,7 @@ void SoundBank::loadsounds() {
 void SoundBank::playsound(Snd s) {
   const auto& buffer = buffers_[static_cast<int>(s)];
   if (buffer.empty()) return;
-  output_.play(buffer);
+  output_.play(buffer.bytes());
 }
 
 void SoundBank::stopsound() { output_.stop(); }

@@ -56,7 +56,7 @@ class SoundBank {
  private:
   Resources& resources_;
   SoundOutput& output_;
-  std::array<std::vector<uint8_t>, kSoundCount> buffers_;
+  std::array<ResourceBytes, kSoundCount> buffers_;
 };
 
 }  // namespace zv

@@ -498,7 +498,8 @@ TEST(SdlSound, PlaysRecordingsFromMemoryOnADummyDevice) {
   bank.playsound(Snd::sndwinhuge);
   bank.playsound(Snd::sndclick);  // cuts the first off
   bank.stopsound();
-  sound.play(std::vector<uint8_t>{1, 2, 3});  // not a WAVE image: silence
+  static const uint8_t notAWave[] = {1, 2, 3};
+  sound.play(notAWave);  // silence
 }
 
 }  // namespace

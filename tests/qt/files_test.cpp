@@ -21,14 +21,15 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 
-#include "program/soundbank.h"
 #include "platform/posix/filestore.h"
 #include "platform/qt/gamefiles.h"
 #include "platform/qt/lostrecord.h"
 #include "platform/qt/qtplatform.h"
+#include "program/soundbank.h"
 
 namespace zv::qt {
 namespace {
@@ -372,7 +373,8 @@ TEST(SdlSound, MutedOpensNoDeviceAndUnmutedOpensOneInTheBackground) {
   EXPECT_EQ(Mix_Playing(0), 1);
   EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
   bank.stopsound();
-  sound.play(std::vector<uint8_t>{1, 2, 3});  // not a WAVE image: silence
+  static const uint8_t notAWave[] = {1, 2, 3};
+  sound.play(notAWave);  // silence
 
   sound.setMuted(true);  // the device is closed again
   EXPECT_EQ(sound.state(), SdlSound::State::Closed);
@@ -382,6 +384,28 @@ TEST(SdlSound, MutedOpensNoDeviceAndUnmutedOpensOneInTheBackground) {
   sound.waitForDevice();
   EXPECT_EQ(sound.state(), SdlSound::State::Closed);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+// Recordings are played from where the program carries them: not copied,
+// and byte for byte the files they were built from, also once the pages that
+// finding them mapped in have been let go again.
+TEST(QtResources, RecordingsAreTheProgramsOwnBytesUncopiedAndWhole) {
+  QtResources resources;
+  for (const auto& e : kSoundTable) {
+    const auto first = resources.load("WAVE", e.resource);
+    const auto again = resources.load("WAVE", e.resource);
+    ASSERT_TRUE(first && again) << e.resource;
+    EXPECT_EQ(first->bytes().data(), again->bytes().data()) << e.resource << " was copied";
+    QFile source(QStringLiteral(ZV_SOUNDS_DIR "/") +
+                 QString::fromUtf8(e.resource.data(), qsizetype(e.resource.size())) +
+                 QStringLiteral(".wav"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << source.fileName().toStdString();
+    const QByteArray want = source.readAll();
+    const std::span<const uint8_t> got = first->bytes();
+    ASSERT_EQ(qsizetype(got.size()), want.size()) << e.resource;
+    EXPECT_EQ(std::memcmp(got.data(), want.constData(), got.size()), 0) << e.resource;
+  }
+  EXPECT_FALSE(resources.load("WAVE", "RESOURCE_ID_104"));  // there is none
 }
 
 // At rest the device is let go, so no audio thread keeps waking; the next

@@ -184,9 +184,12 @@ void PictureStore::run() {
 
 void PictureStore::write(const Key& key, const QImage& picture) {
   if (unusable_) return;
-  const QImage image = picture.format() == QImage::Format_ARGB32_Premultiplied
-                           ? picture
-                           : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  // An opaque picture, which the drawing keeps as 0xffRRGGBB, holds the very
+  // bytes of its premultiplied form: written as it is, without a copy.
+  const bool asItIs = picture.format() == QImage::Format_ARGB32_Premultiplied ||
+                      picture.format() == QImage::Format_RGB32;
+  const QImage image =
+      asItIs ? picture : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   const qint64 bytes = qint64(image.width()) * image.height() * 4;
   if (image.isNull() || image.sizeInBytes() != bytes) return;
   if (!QDir().mkpath(folder_)) {

@@ -31,6 +31,7 @@
 #include <cstring>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 #include "platform/controls.h"
 #include "platform/qt/desktop.h"
@@ -199,34 +200,46 @@ std::string settingsFolder() {
 // ---------------------------------------------------------------------------
 // Resources
 
-std::optional<std::vector<uint8_t>> QtResources::load(std::string_view type,
-                                                      std::string_view name) {
+namespace {
+
+// Finding a resource reads the few bytes before it, and the system then maps
+// in the whole run of the program file it has read at once, neighbours and
+// all: a recording would take memory from the start on, played or not.
+// Whole pages of it are unmapped again and kept in a mapping of their own,
+// read at random rather than ahead, which reading elsewhere does not map in:
+// they take memory once played. Only where they lie in the program's own
+// file, which they are read again from.
+void keepApart(const uchar* data, qint64 size) {
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<uintptr_t>(data);
+  const uintptr_t from = (start + page - 1) & ~(page - 1);
+  const uintptr_t to = (start + static_cast<uintptr_t>(size)) & ~(page - 1);
+  Dl_info in{};
+  if (page == 0 || to <= from || dladdr(data, &in) == 0 || !in.dli_fname) return;
+  auto* pages = reinterpret_cast<void*>(from);
+  if (madvise(pages, to - from, MADV_RANDOM) == 0) madvise(pages, to - from, MADV_DONTNEED);
+}
+
+}  // namespace
+
+std::optional<ResourceBytes> QtResources::load(std::string_view type, std::string_view name) {
   ensureResources();
   const QResource r(QStringLiteral(":/") + QString::fromStdString(std::string(type)) +
                     QLatin1Char('/') + QString::fromStdString(std::string(name)) +
                     QStringLiteral(".wav"));
   if (!r.isValid() || !r.data()) return std::nullopt;
-  // Copied once, straight from where the program carries it. The copy is
-  // the one played from here on: the pages of the program file that held
-  // the recording are let go (read again from the disk cache, should it be
-  // copied again), so that it is not in memory twice.
+  // Played straight from where the program carries it, never copied: its
+  // pages are read from the program file when it first plays, and the
+  // system may let them go again when memory runs short.
   if (r.compressionAlgorithm() == QResource::NoCompression) {
     if (r.size() <= 0) return std::nullopt;
-    std::vector<uint8_t> bytes(r.data(), r.data() + r.size());
-    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<uintptr_t>(r.data());
-    const uintptr_t from = (start + page - 1) & ~(page - 1);
-    const uintptr_t to = (start + static_cast<uintptr_t>(r.size())) & ~(page - 1);
-    // Only where the recording lies in the program's own file, which the
-    // pages are read again from.
-    Dl_info in{};
-    if (page > 0 && to > from && dladdr(r.data(), &in) != 0 && in.dli_fname)
-      madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-    return bytes;
+    keepApart(r.data(), r.size());
+    return ResourceBytes::lasting(
+        std::span(reinterpret_cast<const uint8_t*>(r.data()), static_cast<size_t>(r.size())));
   }
   const QByteArray bytes = r.uncompressedData();
   if (bytes.isEmpty()) return std::nullopt;
-  return std::vector<uint8_t>(bytes.begin(), bytes.end());
+  return ResourceBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
 // ---------------------------------------------------------------------------
@@ -481,8 +494,7 @@ void SdlSound::startOpening() {
       return;
     }
     // Kept while the device is open: its chunk is known by its bytes.
-    late_ = std::move(pending_);
-    pending_.clear();
+    late_ = std::exchange(pending_, {});
     if (!late_.empty() && (waking_ || std::chrono::steady_clock::now() - pendingAt_ <=
                                           std::chrono::milliseconds(freshMs_.load())))
       playNow(late_);
@@ -517,7 +529,7 @@ void SdlSound::waitForDevice() {
   if (opener_.joinable()) opener_.join();
 }
 
-void SdlSound::play(const std::vector<uint8_t>& waveImage) {
+void SdlSound::play(std::span<const uint8_t> waveImage) {
   // Until the device is open there is nothing to play on: no waiting, the
   // sound is kept for the opening in case it is the last.
   if (waveImage.empty() || state_ == State::Closed || state_ == State::NoDevice) return;
@@ -541,7 +553,7 @@ void SdlSound::play(const std::vector<uint8_t>& waveImage) {
   if (state_ == State::Open) playNow(waveImage);
 }
 
-void SdlSound::playNow(const std::vector<uint8_t>& waveImage) {
+void SdlSound::playNow(std::span<const uint8_t> waveImage) {
   const SdlLibrary* l = sdl();
   auto& slot = chunks_[waveImage.data()];
   if (!slot) {
@@ -574,7 +586,7 @@ void SdlSound::restIfSilent() {
 
 void SdlSound::stop() {
   std::lock_guard lock(mutex_);
-  pending_.clear();
+  pending_ = {};
   if (state_ == State::Open) sdl()->HaltChannel(0);
 }
 

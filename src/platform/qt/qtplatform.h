@@ -83,7 +83,7 @@ std::string settingsFolder();
 
 class QtResources : public Resources {
  public:
-  std::optional<std::vector<uint8_t>> load(std::string_view type, std::string_view name) override;
+  std::optional<ResourceBytes> load(std::string_view type, std::string_view name) override;
 };
 
 class QtDisplay : public Display {
@@ -130,7 +130,7 @@ class SdlSound : public SoundOutput {
   ~SdlSound() override;
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
-  void play(const std::vector<uint8_t>& waveImage) override;
+  void play(std::span<const uint8_t> waveImage) override;
   void stop() override;
   void setMuted(bool muted) override;
   void setVolume(int percent) override;
@@ -153,7 +153,7 @@ class SdlSound : public SoundOutput {
 
  private:
   void startOpening();
-  void playNow(const std::vector<uint8_t>& waveImage);  // with mutex_ held, the device open
+  void playNow(std::span<const uint8_t> waveImage);  // with mutex_ held, the device open
   void closeDevice();  // with mutex_ held
   void applyVolume();  // with the device open
   void armRest();      // from any thread
@@ -164,8 +164,8 @@ class SdlSound : public SoundOutput {
   std::atomic<bool> wanted_{false};
   std::atomic<int> volume_{100};
   std::unordered_map<const uint8_t*, void*> chunks_;
-  std::vector<uint8_t> pending_;  // the last sound asked for while opening
-  std::vector<uint8_t> late_;     // that sound, played once the device opened
+  std::span<const uint8_t> pending_;  // the last sound asked for while opening
+  std::span<const uint8_t> late_;     // that sound, played once the device opened
   std::chrono::steady_clock::time_point pendingAt_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // for the deferred opening
   std::atomic<int> restMs_{kRestMs};

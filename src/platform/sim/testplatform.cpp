@@ -147,16 +147,15 @@ std::optional<std::string> MemoryStore::get(const std::string& section, const st
 
 // ---------------------------------------------------------------------------
 
-std::optional<std::vector<uint8_t>> FakeResources::load(std::string_view type,
-                                                        std::string_view name) {
+std::optional<ResourceBytes> FakeResources::load(std::string_view type, std::string_view name) {
   const std::string n(name);
   if (type != "WAVE" || std::find(missing.begin(), missing.end(), n) != missing.end())
     return std::nullopt;
   loaded.push_back(n);
-  return std::vector<uint8_t>(n.begin(), n.end());
+  return ResourceBytes(std::vector<uint8_t>(n.begin(), n.end()));
 }
 
-void RecordingSound::play(const std::vector<uint8_t>& waveImage) {
+void RecordingSound::play(std::span<const uint8_t> waveImage) {
   std::string name(waveImage.begin(), waveImage.end());
   played.push_back(name);
   if (onPlay) onPlay(name);

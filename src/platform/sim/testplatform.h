@@ -115,15 +115,14 @@ class MemoryStore : public SettingsStore {
 // Resources hold their own name as bytes, so a played buffer tells its name.
 class FakeResources : public Resources {
  public:
-  std::optional<std::vector<uint8_t>> load(std::string_view type,
-                                           std::string_view name) override;
+  std::optional<ResourceBytes> load(std::string_view type, std::string_view name) override;
   std::vector<std::string> missing;  // names that fail to load
   std::vector<std::string> loaded;
 };
 
 class RecordingSound : public SoundOutput {
  public:
-  void play(const std::vector<uint8_t>& waveImage) override;
+  void play(std::span<const uint8_t> waveImage) override;
   void stop() override;
   void setMuted(bool m) override { muted = m; }
   void setVolume(int percent) override { volume = percent; }
