@@ -31,6 +31,12 @@ start_xvfb() {
   done
   export DISPLAY=":$(head -n 1 "$DIR/display")"
   unset WAYLAND_DISPLAY
+  # No session bus comes with this display. Left unset, the D-Bus library
+  # would start one from inside each program (forking a helper from a
+  # program whose threads run on, which can hang a sanitizer build's child
+  # for ever, and leaves a bus behind): the programs are told of one that
+  # is not there, and go without.
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$DIR/no-session-bus"
 }
 
 # game_ends HOW: waits up to 10 s for the game ($GAME) to end after HOW, and
