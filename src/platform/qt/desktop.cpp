@@ -244,23 +244,24 @@ void takeBack(QWindow* window, Qt::WindowState asked) {
 // the next moment it is asked back to normal; once the compositor has left
 // it in the normal state for a while, it has its one size again.
 constexpr int kGuardMs = 2000;
+constexpr QSize kAnySize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 constexpr const char* kKeptSize = "zvKeptSize";
 constexpr const char* kTakeBackLate = "zvTakeBackLate";  // for the test driver
 
-void restoreSizeWhenSettled(QWindow* window) {
-  if (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+// Once the compositor has left the window in its normal state.
+void restoreKeptSize(QWindow* window) {
   const QSize kept = window->property(kKeptSize).toSize();
   if (!kept.isValid()) return;
   window->setProperty(kKeptSize, QVariant());
   // A window given a new size meanwhile (a scale chosen) keeps that one.
-  if (window->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) return;
+  if (window->maximumSize() != kAnySize) return;
   window->setMaximumSize(kept);  // shrinks the window back to it too
   window->setMinimumSize(kept);
 }
 
 void openSizeForAWhile(QWindow* window) {
   if (!window->property(kKeptSize).isValid()) window->setProperty(kKeptSize, window->maximumSize());
-  window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  window->setMaximumSize(kAnySize);
   auto* guard =
       window->findChild<QTimer*>(QStringLiteral("zvSizeGuard"), Qt::FindDirectChildrenOnly);
   if (!guard) {
@@ -271,7 +272,7 @@ void openSizeForAWhile(QWindow* window) {
       if (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         guard->start(kGuardMs);  // still being answered: wait on
       else
-        restoreSizeWhenSettled(window);
+        restoreKeptSize(window);
     });
   }
   guard->start(kGuardMs);

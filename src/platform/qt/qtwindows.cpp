@@ -388,7 +388,6 @@ QImage ArtCache::cell(const Strip& s, int c, QSize device, qreal dpr, int* top) 
     if (store_)
       afterFirstFrame([store = store_, key, image] { store->save(key, image); });
   }
-  image.setDevicePixelRatio(dpr);
   cells_.insert(id, image);
   return image;
 }
