@@ -81,7 +81,10 @@ void Valdoran::wireHandlers() {
   saveRetry_ = std::make_unique<Timer>(program_.platform.loop, "saveretry", 1000, false);
   saveRetry_->onTick = [this] { saveRetry_->stop(); };
   f.onKeyPress = [this](int16_t& key) { keyPress(key); };
-  f.findMenu("mnuexit")->onClick = [this] { exitMenu(); };
+  // Exit is never refused: the menu hands it on as requestExit does.
+  MenuItem& exit = *f.findMenu("mnuexit");
+  exit.onClick = [this] { exitMenu(); };
+  exit.endsProgram = true;
   f.findMenu("mnuabout")->onClick = [this] { aboutMenu(); };
   f.findMenu("mnuptble")->onClick = [this] { paytableMenu(); };
   f.findMenu("mnuplayer")->onClick = [this] { optionsMenu(); };
@@ -159,6 +162,10 @@ void Valdoran::closeHandler() {
   program_.sounds.stopsound();
   settleBeforeEnd();
   endProgram();
+}
+
+void Valdoran::requestExit() {
+  program_.platform.loop.gate().askToEnd(this, [this] { exitMenu(); });
 }
 
 void Valdoran::systemShutdown() {

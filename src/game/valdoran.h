@@ -56,6 +56,11 @@ class Valdoran : public MainWindowLink {
   void load();
   // The user closes the window by its frame.
   void closeHandler();
+  // The player chooses to end the game (the exit command, its Alt letter, a
+  // key): taken at any moment, also inside a spin, a gamble card or a
+  // free-spin run and while a secondary window is open. What runs finishes at
+  // once, as when the window is closed, then exitMenu settles, saves and ends.
+  void requestExit();
   // The system asks the program to end (logout, SIGTERM): ended like a close
   // once what runs now is done, but only once the live record has been loaded.
   void systemShutdown();

@@ -398,6 +398,11 @@ void InputGate::whenIdle(const void* owner, std::function<void()> action) {
   waiting_.push_back({owner, std::move(action), {}, nullptr});
 }
 
+void InputGate::askToEnd(const void* owner, std::function<void()> action) {
+  if (busy()) hurry();
+  whenIdle(owner, std::move(action));
+}
+
 void InputGate::forget(const void* owner) {
   std::erase_if(waiting_, [owner](const Waiting& w) { return w.owner == owner; });
 }
@@ -612,6 +617,14 @@ void Form::userMenu(std::string_view name) {
   MenuItem* item = findMenu(name);
   if (!item || !item->onClick) return;
   const std::string command(name);
+  if (item->endsProgram) {
+    // Taken at any moment, as the close box is: never dropped inside a spin.
+    loop_.gate().askToEnd(this, [this, command] {
+      if (unloaded_) return;
+      if (MenuItem* m = findMenu(command); m && m->onClick) m->onClick();
+    });
+    return;
+  }
   loop_.gate().admit(this, command, [this, command] {
     if (!enabled_ || !visible_ || unloaded_) return;
     if (MenuItem* m = findMenu(command); m && m->onClick) m->onClick();
@@ -629,10 +642,13 @@ bool Form::userActivate() {
 void Form::userClose() {
   // A disabled window cannot be closed: another window of the game holds it.
   if (!enabled_ || unloaded_) return;
-  if (closeEndsProgram && loop_.gate().busy()) loop_.gate().hurry();
-  loop_.gate().whenIdle(this, [this] {
+  auto close = [this] {
     if (!unloaded_ && onClose) onClose();
-  });
+  };
+  if (closeEndsProgram)
+    loop_.gate().askToEnd(this, close);
+  else
+    loop_.gate().whenIdle(this, close);
 }
 
 void Form::unload() {

@@ -291,6 +291,9 @@ struct MenuItem {
   bool checkable = false;  // shows a check mark while checked
   bool checked = false;
   bool separatorBefore = false;
+  // The command ends the program: chosen at any moment, it is taken as the
+  // main window's close box is, never dropped by the input gate.
+  bool endsProgram = false;
   std::vector<MenuItem> items;  // not empty: a submenu, which opens on a click
 };
 
@@ -379,7 +382,8 @@ class Form {
   // The same, when the key runs at once: the character the focused control
   // receives (0: none, or not yet).
   int16_t typeKey(int16_t key);
-  // The user chooses a menu command: runs when the window may take input.
+  // The user chooses a menu command: runs when the window may take input
+  // (a command that ends the program: at any moment, as the close box does).
   void userMenu(std::string_view name);
   // The user presses Enter: the focused button is pressed, as by a click.
   // False when no button has the focus.

@@ -45,7 +45,9 @@ struct ProgramEnded {
 // - a timer tick always runs (the game's pauses expect its animations to go
 //   on); a tick that plays the game itself counts as a handler;
 // - a request that must not be lost (closing a window, the system ending the
-//   program) waits until the running handler is done, then runs as a handler.
+//   program) waits until the running handler is done, then runs as a handler;
+//   a request to end the program (the main window's close box, its exit
+//   command, the system) also hurries what runs, so that it is done at once.
 // When the last running handler returns, the game is settled: onIdle runs.
 class InputGate {
  public:
@@ -73,6 +75,9 @@ class InputGate {
   // Runs action now when no handler runs, else once the running one is done.
   // owner names who asked, so that a window going away can take it back.
   void whenIdle(const void* owner, std::function<void()> action);
+  // The program is asked to end: what runs finishes at once (hurry), then
+  // action runs as a handler of its own. Never dropped, at any moment.
+  void askToEnd(const void* owner, std::function<void()> action);
   void forget(const void* owner);
   // Presses waiting for a tick.
   size_t waitingInput() const;

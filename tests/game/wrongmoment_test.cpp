@@ -120,6 +120,135 @@ TEST_F(WrongMoment, EndingMidSpinSettlesTheSpinFirst) {
   }
 }
 
+// Exit is never dropped: chosen from the menu (or asked for by a key) at any
+// moment, it ends the game as the close box does, or, where a secondary
+// window keeps the main window from being closed, as the system's request
+// does. The record left behind is the same, whichever way the game ended.
+TEST(ExitAtAnyMoment, EndsAsTheCloseBoxDoes) {
+  using Way = std::function<void(Game&)>;
+  const Way closeBox = [](Game& g) { g.win->form().userClose(); };
+  const Way system = [](Game& g) { g.win->systemShutdown(); };
+  const Way exitMenu = [](Game& g) { g.win->form().userMenu("mnuexit"); };
+  const Way exitRequest = [](Game& g) { g.win->requestExit(); };
+  // Sets the game up and brings it to the moment, where end(g) is called
+  // once; the game must end then or as soon as what runs is done.
+  using Moment = std::function<void(Game&, const Way& end)>;
+  auto once = [](const Way& end) {
+    return [end, asked = false](Game& g) mutable {
+      if (!asked) end(g);
+      asked = true;
+    };
+  };
+  struct Case {
+    const char* moment;
+    Moment reach;
+    Way reference;  // how the same moment ends with the close box, or as near as it goes
+    std::vector<std::pair<const char*, Way>> ways;
+  };
+  const Case cases[] = {
+      {"the reels turn",
+       [&](Game& g, const Way& end) {
+         auto ask = once(end);
+         g.tp.loop.onSleep = [&](int) { ask(g); };
+         g.spin(6, kThreeJacks);
+       },
+       closeBox,
+       {{"exit command", exitMenu}, {"exit request", exitRequest}}},
+      {"the win lines flash",
+       [&](Game& g, const Way& end) {
+         g.spin(6, kThreeJacks);
+         auto ask = once(end);
+         g.tp.loop.onDoEvents = [&] { ask(g); };
+         g.tp.loop.advance(2000);
+       },
+       closeBox,
+       {{"exit command", exitMenu}, {"exit request", exitRequest}}},
+      {"a gamble card is drawn",
+       [&](Game& g, const Way& end) {
+         g.spin(6, kThreeJacks);
+         g.click("doublebutton");
+         auto ask = once(end);
+         g.tp.loop.onDoEvents = [&] { ask(g); };
+         g.tp.random.script({0.1});  // hearts: the red bet doubles the win
+         g.click("betred");
+       },
+       closeBox,
+       {{"exit command", exitMenu}, {"exit request", exitRequest}}},
+      {"a lost card pauses",
+       [&](Game& g, const Way& end) {
+         g.spin(6, kThreeJacks);
+         g.click("doublebutton");
+         auto ask = once(end);
+         g.tp.loop.onSleep = [&](int) { ask(g); };
+         g.tp.random.script({0.3});  // clubs: the red bet loses
+         g.click("betred");
+       },
+       closeBox,
+       {{"exit command", exitMenu}, {"exit request", exitRequest}}},
+      {"a free spin of a run turns",
+       [&](Game& g, const Way& end) {
+         g.spin(1, kThreeCastles);
+         auto ask = once(end);
+         g.tp.loop.onSleep = [&](int) {
+           if (g.win->state().run.freespinsplayed >= 3) ask(g);
+         };
+         g.tp.loop.advanceUntil([&] { return g.win->state().run.freespinsplayed == 5; }, 60000);
+       },
+       closeBox,
+       {{"exit command", exitMenu}, {"exit request", exitRequest}}},
+      {"the run waits for its next spin",
+       [&](Game& g, const Way& end) {
+         g.spin(1, kThreeCastles);
+         g.tp.loop.advanceUntil([&] { return g.win->state().run.freespinsplayed == 3; }, 60000);
+         end(g);
+       },
+       closeBox,
+       {{"exit command", exitMenu}, {"exit request", exitRequest}}},
+      {"the pay table is open while a run plays behind it",
+       [&](Game& g, const Way& end) {
+         g.spin(1, kThreeCastles);
+         g.win->form().userMenu("mnuptble");
+         ASSERT_NE(g.win->paytableWindow(), nullptr);
+         auto ask = once(end);
+         g.tp.loop.onSleep = [&](int) {
+           if (g.win->state().run.freespinsplayed >= 3) ask(g);
+         };
+         g.tp.loop.advanceUntil([&] { return g.win->state().run.freespinsplayed == 5; }, 60000);
+       },
+       system,
+       {{"exit request", exitRequest}}},
+      {"the options are open",
+       [&](Game& g, const Way& end) {
+         g.spin(6, kThreeJacks);
+         g.win->form().userMenu("mnuplayer");
+         ASSERT_NE(g.win->optionsWindow(), nullptr);
+         end(g);
+       },
+       system,
+       {{"exit request", exitRequest}}},
+  };
+  auto endAt = [](const Case& c, const Way& way) {
+    Game g;
+    storeRecord(g.tp.store, 1, "1", "1", "1", "1000", "0", "0", "1000", "0", "ann");
+    EXPECT_TRUE(g.start());
+    bool ended = false;
+    try {
+      c.reach(g, way);
+    } catch (const ProgramEnded&) {
+      ended = true;
+    }
+    EXPECT_TRUE(ended) << c.moment;
+    return g.tp.store.values;
+  };
+  for (const Case& c : cases) {
+    const auto expected = endAt(c, c.reference);
+    for (const auto& [how, way] : c.ways) {
+      SCOPED_TRACE(std::string(how) + " while " + c.moment);
+      EXPECT_EQ(endAt(c, way), expected);
+    }
+  }
+}
+
 TEST_F(WrongMoment, EndingMidRunPlaysItOutAndPaysIt) {
   g.spin(1, kThreeCastles);
   ASSERT_TRUE(
