@@ -20,6 +20,7 @@
 #include "platform/qt/gamefiles.h"
 #include "platform/qt/lostrecord.h"
 #include "platform/qt/qtplatform.h"
+#include "platform/qt/qttexts.h"
 #include "platform/posix/filestore.h"
 #include "platform/posix/signalpipe.h"
 #include "platform/posix/storelock.h"
@@ -29,9 +30,11 @@
 #include "testhooks.h"
 
 int main(int argc, char* argv[]) {
+  // The game speaks the desktop's language where it has a translation.
+  zv::qt::QtTexts texts(zv::qt::QtTexts::desktopLanguages());
   // Help, the version and a mistyped option are answered before any window
   // or player record is touched.
-  zv::CommandLine cl = zv::readCommandLine(argc, argv);
+  zv::CommandLine cl = zv::readCommandLine(argc, argv, texts);
   switch (cl.action) {
     case zv::CommandLine::Action::Play: break;
     case zv::CommandLine::Action::Help:
@@ -44,7 +47,7 @@ int main(int argc, char* argv[]) {
   }
   // Wayland natively where the session is Wayland, X11 otherwise; where
   // neither can be had, one line says why.
-  if (const std::string refusal = zv::qt::settleWindowSystem(cl.toolkitArgs); !refusal.empty()) {
+  if (const std::string refusal = zv::qt::settleWindowSystem(cl.toolkitArgs, texts); !refusal.empty()) {
     std::fprintf(stderr, "zuruv-valdoran: %s\n", refusal.c_str());
     return 1;
   }
@@ -64,6 +67,7 @@ int main(int argc, char* argv[]) {
   QApplication app(qtArgc, qtArgv.data());
   QApplication::setApplicationName(QStringLiteral("Zuruv_Valdoran"));
   QApplication::setDesktopFileName(QStringLiteral("zuruv-valdoran"));
+  texts.installInto(app);
   zv::qt::registerBundledFonts();
   zv::setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 
@@ -81,16 +85,24 @@ int main(int argc, char* argv[]) {
       zv::qt::callRunningCopy(lock.lockPath(), zv::qt::takeActivationToken());
       zv::qt::QtDialogs().messageBox(
           "Zuruv_Valdoran",
-          "Zuruv_Valdoran is already running, with the player records in\r\n" + storeFile +
-              "\r\n\r\nOnly one copy of the game can use them at a time, so this copy will close.",
+          //: %1 is the file of the player records.
+          zv::fill(texts(ZV_TEXT("Messages",
+                                 "Zuruv_Valdoran is already running, with the player records in\r\n"
+                                 "%1\r\n\r\nOnly one copy of the game can use them at a time, "
+                                 "so this copy will close.")),
+                   {storeFile}),
           zv::MsgIcon::Information, zv::MsgButtons::Ok, zv::MsgResult::Ok);
       // This copy has touched nothing, so it ends at once: Qt's Wayland
       // support, taken down, can wait for ever on its event thread.
       std::fflush(nullptr);
       std::_Exit(0);
     case zv::store::StoreLock::Result::Unavailable:
-      std::fprintf(stderr, "zuruv-valdoran: %s; a second copy of the game would not be noticed\n",
-                   lock.error().c_str());
+      //: %1 says why the lock of the player file could not be taken.
+      std::fprintf(stderr, "zuruv-valdoran: %s\n",
+                   zv::fill(texts(ZV_TEXT("Messages",
+                                          "%1; a second copy of the game would not be noticed")),
+                            {lock.error()})
+                       .c_str());
       break;
   }
 
@@ -104,7 +116,7 @@ int main(int argc, char* argv[]) {
   zv::qt::QtShell shell;
   zv::qt::DiskGameFiles files;
   zv::Platform platform{loop,    random, dialogs, store, sound, resources,
-                        display, shell,  windows, files};
+                        display, shell,  windows, files, texts};
   zv::qt::RunningCopyListener listener;
   loop.beforeExit = [&] {
     store.flush();
@@ -157,7 +169,8 @@ int main(int argc, char* argv[]) {
           zv::qt::bringForward(windows.windowFor(valdoran.form()), token);
         });
     if (!listening)
-      std::fprintf(stderr, "zuruv-valdoran: a second copy cannot bring this one forward\n");
+      std::fprintf(stderr, "zuruv-valdoran: %s\n",
+                   texts(ZV_TEXT("Messages", "a second copy cannot bring this one forward")).c_str());
   }
 
   // The system asking the program to end (logout, kill) saves like a close.

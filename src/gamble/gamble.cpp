@@ -45,15 +45,22 @@ struct ResolvingBet {
 // 32 bits leaves its label as it was.
 }  // namespace
 
+std::string Valdoran::atRiskText(int32_t atrisk) const {
+  //: Gamble panel, at its top: the amount a guess stakes, %1.
+  return fill(say(ZV_TEXT("Gamble", "At Risk  %1")), {numberText(atrisk)});
+}
+
 void Valdoran::showStake() {
   Gamble& gamble = state_.gamble;
-  ui.risklab.setCaption("At Risk  " + numberText(gamble.atrisk));
+  ui.risklab.setCaption(atRiskText(gamble.atrisk));
   ui.lblblackred.setVisible(true);
   ui.lblsuit.setVisible(true);
   if (auto pay = mulChecked<int32_t>(gamble.atrisk, 2))
-    ui.lblblackred.setCaption("Black/Red Win = " + numberText(*pay));
+    //: Gamble panel: what a right colour pays; %1 is the amount.
+    ui.lblblackred.setCaption(fill(say(ZV_TEXT("Gamble", "Black/Red Win = %1")), {numberText(*pay)}));
   if (auto pay = mulChecked<int32_t>(gamble.atrisk, 4))
-    ui.lblsuit.setCaption("Suit Win = " + numberText(*pay));
+    //: Gamble panel: what a right suit pays; %1 is the amount.
+    ui.lblsuit.setCaption(fill(say(ZV_TEXT("Gamble", "Suit Win = %1")), {numberText(*pay)}));
 }
 
 namespace {
@@ -102,7 +109,7 @@ void Valdoran::resolveBet(Guess guess, int suitGuessed) {
   playsound(Snd::sndclick);
   ui.gamblewin.setVisible(false);
   addChecked(gamble.historycount, 1);
-  ui.risklab.setCaption("At Risk  " + numberText(gamble.atrisk));
+  ui.risklab.setCaption(atRiskText(gamble.atrisk));
 
   p.random.reseedFromClock();
   const int suit = std::clamp(static_cast<int>(std::floor(4 * p.random.uniform())) + 1, 1, 4);
@@ -144,7 +151,8 @@ void Valdoran::resolveBet(Guess guess, int suitGuessed) {
   slideBanner(ui.gamblelose);
   ui.lblblackred.setVisible(false);
   ui.lblsuit.setVisible(false);
-  ui.risklab.setCaption("No Win  ");
+  //: Gamble panel, at its top, once a guess has lost.
+  ui.risklab.setCaption(say(ZV_TEXT("Gamble", "No Win  ")));
   ui.betred.setEnabled(false);
   ui.betblack.setEnabled(false);
   ui.cancelbet.setEnabled(false);
@@ -155,7 +163,7 @@ void Valdoran::resolveBet(Guess guess, int suitGuessed) {
   // total keeps the lost win: it was won before it was gambled away.
   showGamblePanel(false);
   showbank();
-  ui.LABWIN.setCaption("No Win");
+  ui.LABWIN.setCaption(say(ZV_TEXT("MainWindow", "No Win")));
   ui.lblwin.setCaption(" ");
   closeGamble();
 }

@@ -32,9 +32,12 @@ void Valdoran::fastMoneyClick() {
   const MachineTotals& t = totals();
   // Worked out wide: a balance near the largest amount is over the limit too.
   if (int64_t{t.bank} + kFastMoney > kFastMoneyLimit) {
+    //: Fast Money refused: the credits are near the most the game keeps. \r
+    //: breaks the line; the tone is a joke.
     program_.platform.dialogs.messageBox("ZURUV_VALDORAN",
-                                         "Sorry... You've reached the limit, \rPlease lose some "
-                                         "more first\r(Shouldn't take long !!!)",
+                                         say(ZV_TEXT("Messages",
+                                                    "Sorry... You've reached the limit, \rPlease "
+                                                    "lose some more first\r(Shouldn't take long !!!)")),
                                          MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok);
     return;
   }
@@ -81,7 +84,8 @@ void Valdoran::playClick(int i) {
   ui.Timer4.stop();
   if (run.freespins < 1) {
     ui.doublebutton.setVisible(true);
-    ui.LABWIN.setCaption("Good Luck");
+    //: Shown where the win goes while the reels turn.
+    ui.LABWIN.setCaption(say(ZV_TEXT("MainWindow", "Good Luck")));
     ui.lblwin.setCaption(" ");
     ui.lbllast.setCaption(moneytext(stake()));
     ui.Timerwincounter.stop();

@@ -83,9 +83,12 @@ void Valdoran::tellFileFailure(const std::string& failure) {
       toldFileFailures_.end())
     return;
   toldFileFailures_.push_back(failure);
+  //: %1 names the file and says what went wrong; \r breaks the line.
   program_.platform.dialogs.messageBox("Zuruv_Valdoran",
-                                       "A file of the game could not be kept.\r" + failure +
-                                           "\rYour credits are not affected; the game goes on.",
+                                       fill(say(ZV_TEXT("Messages",
+                                                       "A file of the game could not be kept.\r%1\r"
+                                                       "Your credits are not affected; the game goes on.")),
+                                            {failure}),
                                        MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok);
 }
 

@@ -29,17 +29,22 @@ const Form& Valdoran::buildLayout() {
   f.setCaption("zuruv_Valdoran");
   f.setKeyPreview(true);
 
-  f.addMenu("mnuabout", "&about");
-  f.addMenu("mnuptble", "&Paytable");
-  f.addMenu("mnuplayer", "Options");
-  f.addMenu("mnuexit", "&exit");
+  //: The commands of the menu bar; the letter after & is the one that opens
+  //: it with Alt. Choose letters so that no two commands of the bar share one
+  //: (About, Paytable, Options, Exit, History, Sound).
+  f.addMenu("mnuabout", say(ZV_TEXT("Menu", "&about")));
+  f.addMenu("mnuptble", say(ZV_TEXT("Menu", "&Paytable")));
+  f.addMenu("mnuplayer", say(ZV_TEXT("Menu", "Options")));
+  f.addMenu("mnuexit", say(ZV_TEXT("Menu", "&exit")));
   // Beyond the four commands: the game's history and the sound.
-  f.addMenu("mnuhistory", "&History");
-  f.addMenu("mnusound", "&Sound");
-  f.addMenuItem("mnusound", "mnumute", "&Mute").checkable = true;
+  f.addMenu("mnuhistory", say(ZV_TEXT("Menu", "&History")));
+  f.addMenu("mnusound", say(ZV_TEXT("Menu", "&Sound")));
+  //: Sound menu: no sound at all.
+  f.addMenuItem("mnusound", "mnumute", say(ZV_TEXT("Menu", "&Mute"))).checkable = true;
   for (const int level : kVolumeLevels) {
+    //: Sound menu: the loudness, %1 in percent.
     MenuItem& m = f.addMenuItem("mnusound", "mnuvolume" + std::to_string(level),
-                                "Volume " + std::to_string(level) + " %");
+                                fill(say(ZV_TEXT("Menu", "Volume %1 %")), {std::to_string(level)}));
     m.checkable = true;
     m.separatorBefore = level == kVolumeLevels[0];
   }
@@ -133,7 +138,8 @@ const Form& Valdoran::buildLayout() {
   f.control("takewin").setVisible(false);
 
   Control& panel = f.add(ControlKind::Panel, "SSPanel1", 0, nullptr, 2280, 2640, 4935, 615);
-  panel.setCaption("Not enough credit !");
+  //: Shown across the reels when the stake is more than the credits.
+  panel.setCaption(say(ZV_TEXT("MainWindow", "Not enough credit !")));
   panel.font = comic(14.25);
   panel.backColour = 0x00C0C0C0;
   panel.align = Align::Centre;
@@ -181,7 +187,8 @@ const Form& Valdoran::buildLayout() {
     f.add(ControlKind::PictureButton, "historypic", k, &pan, 360 + 600 * (k - 1), 3960, 495, 495)
         .setVisible(false);
   Control& history = f.add(ControlKind::Label, "Lblpasthistory", 0, &pan, 600, 4440, 2535, 300);
-  history.setCaption("past history");
+  //: Gamble panel: under the cards drawn before.
+  history.setCaption(say(ZV_TEXT("Gamble", "past history")));
   history.align = Align::Centre;
   history.transparent = true;
   history.foreColour = kRed;

@@ -58,9 +58,12 @@ void Valdoran::saved(const MachineTotals& record, const std::optional<std::strin
   saveRetry_->start();
   if (toldSaveFails_) return;
   toldSaveFails_ = true;
+  //: %1 names the file and says what went wrong; \r breaks the line.
   program_.platform.dialogs.messageBox("Zuruv_Valdoran",
-                                       "Your credits could not be saved.\r" + *failure +
-                                           "\rThe game goes on and keeps trying to save them.",
+                                       fill(say(ZV_TEXT("Messages",
+                                                       "Your credits could not be saved.\r%1\r"
+                                                       "The game goes on and keeps trying to save them.")),
+                                            {*failure}),
                                        MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok);
 }
 

@@ -7,31 +7,29 @@
 #include "windows/historywindow.h"
 #include "windows/optionswindow.h"
 #include "windows/paytablewindow.h"
+#include "windows/playername.h"
 
 namespace zv {
 
-const char* const kLargeFontsTitle = "               LARGE FONTS BEING USED !!!";
+//: The title of the message shown when the screen is not at 96 pixels per
+//: inch; the spaces centre it.
+const SourceText kLargeFontsTitle = ZV_TEXT("Messages", "               LARGE FONTS BEING USED !!!");
 
-std::string largeFontsText() {
-  const char* lines[] = {
-      "You are still using Large Fonts!!,This Game Will Not Run Correctly.",
-      "There is no facility in this software to change them.",
-      "To Change Manually :-",
-      "Right Click On DeskTop",
-      "Select Properties",
-      "Select Settings",
-      "Click Advanced Button",
-      "Select SMALL Fonts (or 96 DPI)",
-      "A Re-Boot Is Then Required",
-      "",
-      "To Change Back After Do The Reverse :-",
-  };
-  std::string text;
-  for (const char* line : lines) {
-    text += line;
-    text += '\r';
-  }
-  return text;
+std::string largeFontsText(const Texts& texts) {
+  //: The message shown when the screen is not at 96 pixels per inch, before
+  //: the game ends. \r breaks the line.
+  return texts(ZV_TEXT("Messages",
+                       "You are still using Large Fonts!!,This Game Will Not Run Correctly.\r"
+                       "There is no facility in this software to change them.\r"
+                       "To Change Manually :-\r"
+                       "Right Click On DeskTop\r"
+                       "Select Properties\r"
+                       "Select Settings\r"
+                       "Click Advanced Button\r"
+                       "Select SMALL Fonts (or 96 DPI)\r"
+                       "A Re-Boot Is Then Required\r"
+                       "\r"
+                       "To Change Back After Do The Reverse :-\r"));
 }
 
 int betButtonFor(int16_t betperline) {
@@ -129,8 +127,8 @@ void Valdoran::load() {
   program_.display.IsScreenFontSmall(screendpi);
   books().setScreendpi(screendpi);
   if (t.screendpi != 96) {
-    p.dialogs.messageBox(kLargeFontsTitle, largeFontsText(), MsgIcon::Information, MsgButtons::Ok,
-                         MsgResult::Ok);
+    p.dialogs.messageBox(say(kLargeFontsTitle), largeFontsText(p.texts), MsgIcon::Information,
+                         MsgButtons::Ok, MsgResult::Ok);
     p.loop.endProgram(0);
   }
   // The window at the presentation size, in the corner.
@@ -143,7 +141,7 @@ void Valdoran::load() {
   recordLoaded_ = true;
   lastSaved_ = settledTotals();
   // The player's name, the credits and the arrow pointer.
-  form_->setCaption("Current Player       " + t.currentplayer);
+  form_->setCaption(playerCaption(p.texts, t.currentplayer));
   showbank();
   p.display.setMousePointer(MousePointer::Default);
   // Fix-ups of the loaded record; all twenty lines played.

@@ -30,8 +30,8 @@ class OptionsWindow;
 class HistoryWindow;
 
 // The title and lines of the refusal shown when the screen is not at 96 DPI.
-extern const char* const kLargeFontsTitle;
-std::string largeFontsText();
+extern const SourceText kLargeFontsTitle;
+std::string largeFontsText(const Texts& texts);
 
 class Valdoran : public MainWindowLink {
  public:
@@ -213,6 +213,12 @@ class Valdoran : public MainWindowLink {
     if (onSettled_) onSettled_();
   }
   void playsound(Snd s) { program_.sounds.playsound(s); }
+  // The top line of the gamble panel.
+  std::string atRiskText(int32_t atrisk) const;
+  // A text of the window in the player's language.
+  std::string say(const SourceText& text, int64_t n = 0) const {
+    return program_.platform.texts(text, n);
+  }
   Books& books() { return program_.books; }
   void drawReel(int reel);
   void pressBetButtonFor(int16_t bet);

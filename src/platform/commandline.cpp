@@ -61,9 +61,10 @@ const ToolkitOption* toolkitOption(std::string_view arg, bool& valueAttached) {
   return nullptr;
 }
 
-CommandLine refuse(const std::string& why) {
+CommandLine refuse(const Texts& texts, const std::string& why) {
+  //: A refusal of the command line: %1 the program, %2 why it is refused.
   return {CommandLine::Action::Refuse,
-          std::string(kProgram) + ": " + why + " (try '" + kProgram + " --help')\n",
+          fill(texts(ZV_TEXT("CommandLine", "%1: %2 (try '%1 --help')")), {kProgram, why}) + "\n",
           {}};
 }
 
@@ -109,38 +110,45 @@ std::string quotedArgument(std::string_view arg) {
   return out;
 }
 
-std::string gameHelpText() {
-  return std::string("Usage: ") + kProgram + " [OPTION]...\n" +
-         "A medieval five-reel slot machine played with credits, never real money.\n"
-         "\n"
-         "Five reels and twenty paylines, a wild Shield, a Castle scatter that starts\n"
-         "self-playing free spins with multipliers, a double-up card gamble, and six\n"
-         "player slots that keep their credits and statistics between games. It is\n"
-         "played with the mouse and the space bar.\n"
-         "\n"
-         "Only one copy of the game plays from a player file at a time; starting a\n"
-         "second brings the first one's window forward.\n"
-         "\n"
-         "Options:\n"
-         "  -h, --help         print this help and exit\n"
-         "  --version          print the version and exit\n"
-         "\n"
-         "Qt options:\n"
-         "  -platform NAME     the display back end: xcb, wayland or offscreen\n"
-         "  -display DISPLAY   the X display to open the window on\n"
-         "  -style NAME        the look of the standard controls\n"
-         "  -reverse           lay the windows out from right to left\n"
-         "Qt's other command-line options are passed on to it as well.\n"
-         "\n"
-         "Files:\n"
-         "  $XDG_CONFIG_HOME/sad.ini\n"
-         "                     the six player slots: credits, statistics and names\n"
-         "                     (XDG_CONFIG_HOME is ~/.config when unset)\n"
-         "  $XDG_CONFIG_HOME/zuruv-valdoran/settings.ini\n"
-         "                     the sound settings\n"
-         "  $XDG_DATA_HOME/zuruv-valdoran/history/\n"
-         "                     the last games of each slot (XDG_DATA_HOME is\n"
-         "                     ~/.local/share when unset)\n";
+std::string gameHelpText(const Texts& texts) {
+  //: The first line of --help; %1 is the program's name.
+  return fill(texts(ZV_TEXT("CommandLine", "Usage: %1 [OPTION]...\n")), {kProgram}) +
+         texts(ZV_TEXT("CommandLine",
+                       "A medieval five-reel slot machine played with credits, never real money.\n"
+                       "\n"
+                       "Five reels and twenty paylines, a wild Shield, a Castle scatter that starts\n"
+                       "self-playing free spins with multipliers, a double-up card gamble, and six\n"
+                       "player slots that keep their credits and statistics between games. It is\n"
+                       "played with the mouse and the space bar.\n"
+                       "\n"
+                       "Only one copy of the game plays from a player file at a time; starting a\n"
+                       "second brings the first one's window forward.\n"
+                       "\n")) +
+         //: Keep the options themselves (-h, --help, -platform NAME ...) as they are,
+         //: and the lines within 79 columns.
+         texts(ZV_TEXT("CommandLine",
+                       "Options:\n"
+                       "  -h, --help         print this help and exit\n"
+                       "  --version          print the version and exit\n"
+                       "\n"
+                       "Qt options:\n"
+                       "  -platform NAME     the display back end: xcb, wayland or offscreen\n"
+                       "  -display DISPLAY   the X display to open the window on\n"
+                       "  -style NAME        the look of the standard controls\n"
+                       "  -reverse           lay the windows out from right to left\n"
+                       "Qt's other command-line options are passed on to it as well.\n"
+                       "\n")) +
+         //: Keep the file names as they are.
+         texts(ZV_TEXT("CommandLine",
+                       "Files:\n"
+                       "  $XDG_CONFIG_HOME/sad.ini\n"
+                       "                     the six player slots: credits, statistics and names\n"
+                       "                     (XDG_CONFIG_HOME is ~/.config when unset)\n"
+                       "  $XDG_CONFIG_HOME/zuruv-valdoran/settings.ini\n"
+                       "                     the sound settings\n"
+                       "  $XDG_DATA_HOME/zuruv-valdoran/history/\n"
+                       "                     the last games of each slot (XDG_DATA_HOME is\n"
+                       "                     ~/.local/share when unset)\n"));
 }
 
 std::string versionText(const std::string& program) {
@@ -153,17 +161,21 @@ std::string versionText(const std::string& program) {
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
-CommandLine readCommandLine(int argc, const char* const* argv) {
+CommandLine readCommandLine(int argc, const char* const* argv, const Texts& texts) {
   CommandLine play;
   play.toolkitArgs.emplace_back(argc > 0 && argv[0] ? argv[0] : kProgram);
   auto quoted = [](std::string_view arg) { return "'" + quotedArgument(arg) + "'"; };
+  //: %1 is the option, quoted.
+  const SourceText kNeedsValue = ZV_TEXT("CommandLine", "option %1 needs a value");
   // --help and --version win wherever they stand, as long as everything
   // before them is understood.
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "-h" || arg == "--help") return {CommandLine::Action::Help, gameHelpText(), {}};
+    if (arg == "-h" || arg == "--help") return {CommandLine::Action::Help, gameHelpText(texts), {}};
     if (arg == "--version") return {CommandLine::Action::Version, versionText(kProgram), {}};
-    if (arg == "--") return refuse("the game takes no file or other argument after --");
+    if (arg == "--")
+      return refuse(texts, texts(ZV_TEXT("CommandLine",
+                                         "the game takes no file or other argument after --")));
     bool valueAttached = false;
     if (const ToolkitOption* o = toolkitOption(arg, valueAttached)) {
       if (!o->takesValue) {
@@ -171,18 +183,19 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
       } else if (valueAttached) {
         const size_t eq = arg.find('=');
         if (eq + 1 == arg.size())
-          return refuse("option " + quoted(arg.substr(0, eq)) + " needs a value");
+          return refuse(texts, fill(texts(kNeedsValue), {quoted(arg.substr(0, eq))}));
         play.toolkitArgs.emplace_back(arg.substr(0, eq));
         play.toolkitArgs.emplace_back(arg.substr(eq + 1));
       } else {
-        if (i + 1 >= argc) return refuse("option " + quoted(arg) + " needs a value");
+        if (i + 1 >= argc) return refuse(texts, fill(texts(kNeedsValue), {quoted(arg)}));
         play.toolkitArgs.emplace_back(arg);
         play.toolkitArgs.emplace_back(argv[++i]);
       }
       continue;
     }
-    if (!arg.empty() && arg[0] == '-') return refuse("unknown option " + quoted(arg));
-    return refuse("unexpected argument " + quoted(arg));
+    if (!arg.empty() && arg[0] == '-')
+      return refuse(texts, fill(texts(ZV_TEXT("CommandLine", "unknown option %1")), {quoted(arg)}));
+    return refuse(texts, fill(texts(ZV_TEXT("CommandLine", "unexpected argument %1")), {quoted(arg)}));
   }
   return play;
 }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/texts.h"
+
 namespace zv {
 
 struct CommandLine {
@@ -23,14 +25,16 @@ struct CommandLine {
 };
 
 // Reads argv before the toolkit starts; argv[0] is the program.
-CommandLine readCommandLine(int argc, const char* const* argv);
+// The help and the refusals are in the language of texts.
+CommandLine readCommandLine(int argc, const char* const* argv,
+                            const Texts& texts = SourceTexts());
 
 // An argument as a refusal quotes it: control characters written as
 // escapes (\n, \t, \x01, \u009b) and a backslash doubled, so that the
 // refusal stays one line and says exactly what was given.
 std::string quotedArgument(std::string_view arg);
 
-std::string gameHelpText();
+std::string gameHelpText(const Texts& texts = SourceTexts());
 // The first line names the program and its version; the rest is the
 // copyright and licence statement shared with the par-sheet tool.
 std::string versionText(const std::string& program);

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/texts.h"
+
 namespace zv {
 
 class Timer;
@@ -310,6 +312,8 @@ struct Platform {
   Shell& shell;
   Windows& windows;
   GameFiles& files;
+  // The texts in the player's language.
+  const Texts& texts;
 };
 
 }  // namespace zv

@@ -10,12 +10,17 @@
 
 #include "game/valdoran.h"
 #include "platform/qt/qtplatform.h"
+#include "platform/qt/qttexts.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/sim/testplatform.h"
 
 namespace zv::sim {
 
 struct QtWindow {
+  // The window in the first of languages the game has a translation for;
+  // English with none.
+  explicit QtWindow(const QStringList& languages = {}) : texts(languages) {}
+  qt::QtTexts texts;
   qt::QtWindows windows;
   qt::QtEventLoop loop{windows};
   ScriptedRandom random;
@@ -26,7 +31,8 @@ struct QtWindow {
   qt::QtDisplay display{windows};
   FakeShell shell;
   MemoryFiles files;
-  Platform platform{loop, random, dialogs, store, sound, resources, display, shell, windows, files};
+  Platform platform{loop,  random, dialogs, store, sound, resources,
+                    display, shell, windows, files, texts};
   Program program{platform};
   Valdoran win{program};
 

@@ -40,13 +40,17 @@ void Valdoran::freeSpinBookkeeping() {
   addChecked(run.freespinsplayed, 1);
   Control& left = ui.spinsleft;
   left.setVisible(true);
-  left.setCaption("     Freespins Remaining  " + numberText(run.freespins - run.freespinsplayed));
+  //: Under the reels during a free-spin run; %n is how many are left. The
+  //: leading spaces centre it over the buttons.
+  left.setCaption(say(ZV_PLURAL("MainWindow", "     Freespins Remaining  %n"),
+                     run.freespins - run.freespinsplayed));
   addChecked(run.freespinwin, state_.settlement.spinwin);
   ui.LABWIN.setCaption(numberText(run.freespinwin));
   ui.lblwin.setCaption(moneytext(run.freespinwin));
   if (run.freespinsplayed == run.freespins) {
     // The last spin keeps its stake and its win is not counted up.
-    left.setCaption("Freespins Completed          ");
+    //: Under the reels once the run's last free spin has turned.
+    left.setCaption(say(ZV_TEXT("MainWindow", "Freespins Completed          ")));
     ui.takewin.setEnabled(true);
     ui.takewin.setVisible(true);
     return;

@@ -146,7 +146,7 @@ void Valdoran::runspin() {
   books().payWin(settlement.spinwin);
   settled();
   if (settlement.spinwin < 1)
-    ui.LABWIN.setCaption("No Win");
+    ui.LABWIN.setCaption(say(ZV_TEXT("MainWindow", "No Win")));
   else
     ui.Timerwincounter.start();
   if (settlement.spinwin > 0 && state_.run.freespins < 1) ui.doublebutton.setEnabled(true);

@@ -32,9 +32,11 @@ using colours::kBlue;
 using colours::kButtonFace;
 }  // namespace
 
-std::string aboutTitleText() {
-  return std::string(kProductName) + "\nVersion " + ZV_VERSION_TEXT +
-         "\nby the Zuruv Valdoran developers\nFree software: GNU GPL 3 or later";
+std::string aboutTitleText(const Texts& texts) {
+  //: About window: %1 is the game's name, %2 its version.
+  return fill(texts(ZV_TEXT("About", "%1\nVersion %2\nby the Zuruv Valdoran developers\n"
+                                     "Free software: GNU GPL 3 or later")),
+              {kProductName, ZV_VERSION_TEXT});
 }
 
 void OpenLink(Platform& platform, const std::string& address) {
@@ -44,8 +46,12 @@ void OpenLink(Platform& platform, const std::string& address) {
     platform.display.setMousePointer(MousePointer::Default);
     std::string why = std::to_string(error.code);
     if (!error.text.empty()) why += " (" + error.text + ")";
+    //: The web page of the About window could not be opened: %1 is its
+    //: address, %2 the system's error number and words.
     platform.dialogs.messageBox("ExecuteLink",
-                                "error Opening Link to " + address + "\r\n\r\n" + why,
+                                fill(platform.texts(ZV_TEXT("About",
+                                                            "error Opening Link to %1\r\n\r\n%2")),
+                                     {address, why}),
                                 MsgIcon::None, MsgButtons::Ok, MsgResult::Ok);
   }
   platform.display.setMousePointer(MousePointer::Default);
@@ -78,16 +84,17 @@ AboutWindow::Controls AboutWindow::buildLayout() {
   icon.transparent = true;
 
   Control& title = f.add(ControlKind::Label, "lblTitle", 0, nullptr, 840, 120, 3135, 825);
-  title.setCaption(aboutTitleText());
+  title.setCaption(aboutTitleText(program_.platform.texts));
   title.font = Font{"MS Sans Serif", 8.25, true};
   title.transparent = true;
   title.wordWrap = true;
 
   Control& ok = f.add(ControlKind::Button, "cmdOK", 0, nullptr, 4200, 240, 1260, 345);
-  ok.setCaption("OK");
+  ok.setCaption(program_.platform.texts(ZV_TEXT("About", "OK")));
 
   Control& see = f.add(ControlKind::Label, "Label2", 0, nullptr, 60, 960, 2175, 375);
-  see.setCaption("See More Zizav At :-");
+  //: Before the button that opens the game's web page.
+  see.setCaption(program_.platform.texts(ZV_TEXT("About", "See More Zizav At :-")));
   see.font = Font{"MS Sans Serif", 9.75, true};
   see.foreColour = kBlue;
   see.transparent = true;
@@ -110,7 +117,8 @@ AboutWindow::Controls AboutWindow::buildLayout() {
 }
 
 void AboutWindow::load() {
-  form_->setCaption(std::string("About ") + kProductName);
+  //: The About window's title; %1 is the game's name.
+  form_->setCaption(fill(program_.platform.texts(ZV_TEXT("About", "About %1")), {kProductName}));
   ui_.cmdOK.setFocus();
 }
 

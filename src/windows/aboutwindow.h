@@ -18,7 +18,7 @@ struct Program;
 extern const char* const kLinkAddress;
 
 // The text of lblTitle: the product name, its version and its makers.
-std::string aboutTitleText();
+std::string aboutTitleText(const Texts& texts);
 
 // Hands an address to the user's browser, with the hourglass meanwhile; a
 // failure is reported with the address, the system's error number for the

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "program/colours.h"
+#include "program/gametexts.h"
 #include "program/program.h"
 #include "rules/rules.h"
 #include "windows/mainwindow.h"
@@ -44,19 +45,16 @@ constexpr Colour kChartFrame = 0x00808080;
 constexpr Colour kChosen = 0x000000FF;       // red
 constexpr Colour kCastleFrame = 0x0000D7FF;  // gold
 
-std::string withThousands(int64_t v) {
-  std::string digits = std::to_string(v < 0 ? -v : v);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
-  return (v < 0 ? "-" : "") + digits;
-}
-
-std::string plural(int64_t n, const char* one, const char* many) {
-  return withThousands(n) + " " + (n == 1 ? one : many);
+// An amount as the player's language writes it; in English with a comma
+// between groups of three digits.
+std::string amount(const Texts& texts, int64_t v) {
+  return texts.number(v).value_or(englishThousands(v));
 }
 
 // The window is read where the game is played: local time, in full
 // ("2024-05-01 12:00:03") or short for the list ("01 May 12:00:03").
-std::string localTime(int64_t utcMs, bool full = true) {
+std::string localTime(const Texts& texts, int64_t utcMs, bool full = true) {
+  if (auto shown = texts.dateTime(utcMs, full ? DateForm::Full : DateForm::Short)) return *shown;
   const std::time_t t = static_cast<std::time_t>(utcMs / 1000);
   std::tm local{};
   if (!localtime_r(&t, &local)) return isoUtc(utcMs);
@@ -70,6 +68,14 @@ std::string localTime(int64_t utcMs, bool full = true) {
     std::snprintf(buf, sizeof buf, "%02d %s %02d:%02d:%02d", local.tm_mday,
                   months[local.tm_mon % 12], local.tm_hour, local.tm_min, local.tm_sec);
   return buf;
+}
+
+// The reels' symbols from top to bottom, as a screen reader reads them.
+std::string reelText(const Texts& texts, int reel, int stop) {
+  std::string shown;
+  for (int k = 0; k < 3; ++k)
+    shown += (k ? ", " : "") + symbolText(texts, rules::symbolName(rules::stripSymbol(reel, stop + k)));
+  return fill(texts(ZV_TEXT("ScreenReader", "Reel %1: %2")), {std::to_string(reel), shown});
 }
 
 // Centre of a cell of the reel area, in the area's twips.
@@ -99,53 +105,88 @@ std::vector<HistoryGame> gamesOf(const std::vector<HistoryEntry>& entries) {
   return games;
 }
 
-std::string gameListText(const HistoryGame& g) {
+std::string gameListText(const Texts& texts, const HistoryGame& g) {
   const HistoryEntry& s = g.spin;
-  std::string text = localTime(s.utcMs, false) + "  " + std::to_string(s.lines) + " x " +
-                     std::to_string(s.betperline) + "  win " + withThousands(s.win);
+  //: A game in the list of the History window: %1 the date and time, %2
+  //: the lines played, %3 the bet per line, %4 the win.
+  std::string text = fill(texts(ZV_TEXT("History", "%1  %2 x %3  win %4")),
+                          {localTime(texts, s.utcMs, false), std::to_string(s.lines),
+                           std::to_string(s.betperline), amount(texts, s.win)});
+  //: Added to a free spin's line in the list; %1 is its multiplier. Keep
+  //: the two spaces in front.
   if (s.kind == HistoryEntry::Kind::Free)
-    text += s.multiplier > 1 ? "  free x" + std::to_string(s.multiplier) : "  free";
+    text += s.multiplier > 1 ? fill(texts(ZV_TEXT("History", "  free x%1")), {std::to_string(s.multiplier)})
+                             : texts(ZV_TEXT("History", "  free"));
   const HistoryEntry* lastBet = nullptr;
   for (const HistoryEntry& step : g.steps)
     if (step.kind == HistoryEntry::Kind::Gamble) lastBet = &step;
+  //: Added to a game's line in the list when its win was gambled: %1 is
+  //: what the last guess left. Keep the two spaces in front.
   if (lastBet)
-    text += lastBet->after > 0 ? "  gambled " + withThousands(lastBet->after) : "  gamble lost";
+    text += lastBet->after > 0
+                ? fill(texts(ZV_TEXT("History", "  gambled %1")), {amount(texts, lastBet->after)})
+                : texts(ZV_TEXT("History", "  gamble lost"));
   return text;
 }
 
-std::string gameDetailsText(const HistoryGame& g) {
+std::string gameDetailsText(const Texts& texts, const HistoryGame& g) {
   const HistoryEntry& s = g.spin;
+  const std::string lines = texts(ZV_PLURAL("History", "%Ln line(s)"), s.lines);
+  const std::string bet = texts(ZV_PLURAL("History", "%Ln credit(s)"), s.betperline);
   std::string text;
+  //: The first sentence of a game's account: %1 the lines (e.g. "20
+  //: lines"), %2 the bet per line (e.g. "5 credits"), %3 the stake.
   if (s.kind == HistoryEntry::Kind::Paid)
-    text += "Paid spin, " + plural(s.lines, "line", "lines") + " at " +
-            plural(s.betperline, "credit", "credits") + ": stake " + withThousands(s.stake);
+    text += fill(texts(ZV_TEXT("History", "Paid spin, %1 at %2: stake %3")),
+                 {lines, bet, amount(texts, s.stake)});
   else
-    text += "Free spin, " + plural(s.lines, "line", "lines") + " at " +
-            plural(s.betperline, "credit", "credits");
-  text += s.win > 0 ? ", won " + withThousands(s.win) + "." : ", no win.";
-  std::string pays;
+    text += fill(texts(ZV_TEXT("History", "Free spin, %1 at %2")), {lines, bet});
+  //: Ends the first sentence of a game's account; %1 is the win.
+  text += s.win > 0 ? fill(texts(ZV_TEXT("History", ", won %1.")), {amount(texts, s.win)})
+                    : texts(ZV_TEXT("History", ", no win."));
   for (const HistoryLineWin& l : g.spin.lineWins)
-    pays += " Line " + std::to_string(l.line) + ": " + std::to_string(l.count) + " " + l.symbol +
-            " pay " + withThousands(l.pay) + ".";
+    //: A paying line in a game's account: %1 the line, %2 how many symbols,
+    //: %3 the symbol's name, %4 what it paid. Starts with a space: it
+    //: follows the sentence before.
+    text += fill(texts(ZV_TEXT("History", " Line %1: %2 %3 pay %4.")),
+                 {std::to_string(l.line), std::to_string(l.count), symbolText(texts, l.symbol),
+                  amount(texts, l.pay)});
+  //: The Castles of a game that paid (two or more): %n of them, %1 their
+  //: pay. Starts with a space.
   if (s.castles >= 2)
-    pays += " " + std::to_string(s.castles) + " Castles pay " + withThousands(s.scatterPay) + ".";
+    text += fill(texts(ZV_PLURAL("History", " %n Castles pay %1."), s.castles),
+                 {amount(texts, s.scatterPay)});
   else if (s.castles == 1)
-    pays += " 1 Castle.";
-  text += pays;
-  if (s.multiplier > 1) text += " Multiplier x" + std::to_string(s.multiplier) + ".";
-  text += s.redraws == 0 ? " Not redrawn."
-                         : " Drawn again " + plural(s.redraws, "time", "times") + " before.";
+    text += texts(ZV_TEXT("History", " 1 Castle."));
+  //: The multiplier of a free spin's wins. Starts with a space.
+  if (s.multiplier > 1)
+    text += fill(texts(ZV_TEXT("History", " Multiplier x%1.")), {std::to_string(s.multiplier)});
+  //: Whether the payout level drew the spin again before it stood: never,
+  //: or %n times. Starts with a space.
+  text += s.redraws == 0 ? texts(ZV_TEXT("History", " Not redrawn."))
+                         : texts(ZV_PLURAL("History", " Drawn again %Ln time(s) before."), s.redraws);
   for (const HistoryEntry& step : g.steps) {
     if (step.kind == HistoryEntry::Kind::Gamble) {
-      text += " Gamble " + withThousands(step.before) + " on " + step.guess + ", card " +
-              step.card + ": " +
-              (step.after > 0 ? "won " + withThousands(step.after) : std::string("lost")) + ".";
+      const std::string guess = cardText(texts, step.guess), card = cardText(texts, step.card);
+      //: A guess of the gamble: %1 the amount at risk, %2 the guess (red,
+      //: black or a suit), %3 the card drawn (its suit), %4 what it won.
+      //: Starts with a space.
+      text += step.after > 0
+                  ? fill(texts(ZV_TEXT("History", " Gamble %1 on %2, card %3: won %4.")),
+                         {amount(texts, step.before), guess, card, amount(texts, step.after)})
+                  : fill(texts(ZV_TEXT("History", " Gamble %1 on %2, card %3: lost.")),
+                         {amount(texts, step.before), guess, card});
     } else if (step.kind == HistoryEntry::Kind::Take) {
-      text += step.from == "freespins" ? " TAKE WIN paid the run's " : " Take Win paid ";
-      text += withThousands(step.amount) + ".";
+      //: The win collected: after a free-spin run with TAKE WIN, or after a
+      //: gamble with its Take Win; %1 is the amount. Starts with a space.
+      text += step.from == "freespins"
+                  ? fill(texts(ZV_TEXT("History", " TAKE WIN paid the run's %1.")),
+                         {amount(texts, step.amount)})
+                  : fill(texts(ZV_TEXT("History", " Take Win paid %1.")), {amount(texts, step.amount)});
     }
   }
-  text += " Credits after: " + withThousands(g.balance()) + ".";
+  //: The last sentence of a game's account. Starts with a space.
+  text += fill(texts(ZV_TEXT("History", " Credits after: %1.")), {amount(texts, g.balance())});
   return text;
 }
 
@@ -175,19 +216,21 @@ HistoryWindow::Controls HistoryWindow::buildLayout() {
     close();
   };
 
-  auto label = [&](const char* name, int32_t l, int32_t t, int32_t w, int32_t h, const char* text,
-                   bool bold) -> Control& {
+  const Texts& say = program_.platform.texts;
+  auto label = [&](const char* name, int32_t l, int32_t t, int32_t w, int32_t h,
+                   const std::string& text, bool bold) -> Control& {
     Control& c = f.add(ControlKind::Label, name, 0, nullptr, l, t, w, h);
     c.setCaption(text);
     c.transparent = true;
     c.font = Font{"MS Sans Serif", 8.25, bold};
     return c;
   };
-  label("lbllist", kMargin, 90, kListWidth, 255, "Games, newest first:", true);
+  label("lbllist", kMargin, 90, kListWidth, 255, say(ZV_TEXT("History", "Games, newest first:")),
+        true);
   Control& list =
       f.add(ControlKind::ListBox, "lstgames", 0, nullptr, kMargin, kTop, kListWidth, kListHeight);
   list.font = f.font;
-  list.setAccessibleName("Games, newest first");
+  list.setAccessibleName(say(ZV_TEXT("History", "Games, newest first")));
   list.tabIndex = 1;
   list.onClick = [this, &list] { showGame(list.listIndex()); };
 
@@ -207,18 +250,19 @@ HistoryWindow::Controls HistoryWindow::buildLayout() {
   Control& details =
       label("lbldetails", kReelsLeft, kDetailsTop, kReelsWidth, kDetailsHeight, "", false);
   details.wordWrap = true;
-  details.setAccessibleName("Game");
+  //: A screen reader's name of the account of the chosen game.
+  details.setAccessibleName(say(ZV_TEXT("History", "Game")));
 
   Control& chartLabel =
       label("lblchart", kMargin, kChartLabelTop, kWidth - 2 * kMargin, 255, "", true);
   Control& chart = f.add(ControlKind::Drawing, "picchart", 0, nullptr, kMargin, kChartTop,
                          kWidth - 2 * kMargin, kChartHeight);
   chart.backColour = colours::kWhite;
-  chart.setAccessibleName("Balance chart");
+  chart.setAccessibleName(say(ZV_TEXT("History", "Balance chart")));
 
   Control& close = f.add(ControlKind::PictureButton, "btnclose", 0, nullptr,
                          kWidth - kMargin - 1620, kButtonTop, 1620, kButtonHeight);
-  close.setCaption("Close");
+  close.setCaption(say(ZV_TEXT("History", "Close")));
   close.font = Font{"MS Sans Serif", 8.25, true};
   close.tabIndex = 2;
   close.onClick = [this] { this->close(); };
@@ -238,17 +282,24 @@ HistoryWindow::Controls HistoryWindow::buildLayout() {
 
 void HistoryWindow::open() {
   const std::string& player = program_.books.totals().currentplayer;
-  form_->setCaption(player.empty() ? "Game History" : "Game History - " + capitals(player));
+  const Texts& say = program_.platform.texts;
+  //: The History window's title, with the player's name (%1) where there is one.
+  form_->setCaption(player.empty()
+                        ? say(ZV_TEXT("History", "Game History"))
+                        : fill(say(ZV_TEXT("History", "Game History - %1")), {capitals(player)}));
   games_ = gamesOf(program_.history.entries(main_.liveSlot()));
   std::vector<std::string> items;
-  for (auto it = games_.rbegin(); it != games_.rend(); ++it) items.push_back(gameListText(*it));
+  for (auto it = games_.rbegin(); it != games_.rend(); ++it)
+    items.push_back(gameListText(say, *it));
   ui_.lstgames.setItems(std::move(items));
   form_->move(0, 0);
   form_->show();
   if (games_.empty()) {
     const std::string& why = program_.history.readError();
-    ui_.lbldetails.setCaption(why.empty() ? "No games in this player's history yet."
-                                          : "The history could not be read: " + why);
+    //: %1 names the file and says what went wrong.
+    ui_.lbldetails.setCaption(
+        why.empty() ? say(ZV_TEXT("History", "No games in this player's history yet."))
+                    : fill(say(ZV_TEXT("History", "The history could not be read: %1")), {why}));
     for (Control& reel : ui_.picreel) reel.setVisible(false);
     ui_.picpaylines.setVisible(false);
     ui_.picchart.setVisible(false);
@@ -266,15 +317,16 @@ void HistoryWindow::showGame(int listIndex) {
   const HistoryGame& g = games_[chosen];
   const HistoryEntry& s = g.spin;
 
-  ui_.lblgame.setCaption((s.kind == HistoryEntry::Kind::Paid ? "Paid spin of " : "Free spin of ") +
-                         localTime(s.utcMs));
+  const Texts& say = program_.platform.texts;
+  //: Over the reels of the chosen game; %1 is its date and time.
+  ui_.lblgame.setCaption(fill(s.kind == HistoryEntry::Kind::Paid
+                                  ? say(ZV_TEXT("History", "Paid spin of %1"))
+                                  : say(ZV_TEXT("History", "Free spin of %1")),
+                              {localTime(say, s.utcMs)}));
   for (int r = 1; r <= 5; ++r) {
     const int stop = std::clamp<int>(s.stops[r - 1], 1, rules::kStops);
     ui_.imgstrip[r].move(0, -stop * kCell);
-    std::string shown;
-    for (int k = 0; k < 3; ++k)
-      shown += (k ? ", " : "") + std::string(rules::symbolName(rules::stripSymbol(r, stop + k)));
-    ui_.picreel[r].setAccessibleName("Reel " + std::to_string(r) + ": " + shown);
+    ui_.picreel[r].setAccessibleName(reelText(say, r, stop));
   }
 
   std::vector<Shape> shapes;
@@ -303,7 +355,7 @@ void HistoryWindow::showGame(int listIndex) {
     shapes.push_back(std::move(path));
   }
   ui_.picpaylines.setShapes(std::move(shapes));
-  ui_.lbldetails.setCaption(gameDetailsText(g));
+  ui_.lbldetails.setCaption(gameDetailsText(say, g));
   drawChart(chosen);
 }
 
@@ -333,13 +385,23 @@ void HistoryWindow::drawChart(int chosen) {
   shapes.push_back(Shape{Shape::Kind::Dot, {point(static_cast<size_t>(chosen))}, kChosen, 7});
   chart.setShapes(std::move(shapes));
 
+  const Texts& say = program_.platform.texts;
   const int64_t first = games_.front().balance(), last = games_.back().balance();
-  const std::string summary = "from " + withThousands(first) + " to " + withThousands(last) +
-                              " over " + plural(static_cast<int64_t>(n), "game", "games") +
-                              "; high " + withThousands(high) + ", low " + withThousands(low);
-  ui_.lblchart.setCaption("Credits after each game, " + summary + ":");
-  chart.setAccessibleDescription("credits " + summary + "; the chosen game left " +
-                                 withThousands(games_[chosen].balance()));
+  //: The balance chart's scale: the credits %1 after the first game and %2
+  //: after the last, %3 the games (e.g. "25 games"), %4 the highest and %5
+  //: the lowest credits.
+  const std::string summary =
+      fill(say(ZV_TEXT("History", "from %1 to %2 over %3; high %4, low %5")),
+           {amount(say, first), amount(say, last),
+            say(ZV_PLURAL("History", "%Ln game(s)"), static_cast<int64_t>(n)), amount(say, high),
+            amount(say, low)});
+  //: Over the balance chart; %1 is its scale.
+  ui_.lblchart.setCaption(fill(say(ZV_TEXT("History", "Credits after each game, %1:")), {summary}));
+  //: What a screen reader says of the chart: %1 its scale, %2 the credits
+  //: the chosen game left.
+  chart.setAccessibleDescription(
+      fill(say(ZV_TEXT("History", "credits %1; the chosen game left %2")),
+           {summary, amount(say, games_[chosen].balance())}));
 }
 
 void HistoryWindow::close() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/texts.h"
 #include "records/history.h"
 
 namespace zv {
@@ -30,10 +31,10 @@ struct HistoryGame {
 std::vector<HistoryGame> gamesOf(const std::vector<HistoryEntry>& entries);
 // A game's line in the list: local time, lines x bet, win, and what
 // followed ("free x3", "gambled 480", "gamble lost").
-std::string gameListText(const HistoryGame& g);
+std::string gameListText(const Texts& texts, const HistoryGame& g);
 // What the game was, in sentences: stake and win, the paying lines, the
 // Castles, the multiplier, the redraws, the gamble and the credits after.
-std::string gameDetailsText(const HistoryGame& g);
+std::string gameDetailsText(const Texts& texts, const HistoryGame& g);
 
 class HistoryWindow {
  public:

@@ -29,17 +29,27 @@ constexpr int16_t kPayouts[3] = {4, 2, 1};
 // slot is chosen. The spaces line the numbers up.
 struct StatLine {
   const char* label;
-  const char* withNumber;
-  const char* opening;
-  const char* slotChosen;
+  SourceText withNumber;
+  SourceText opening;
+  SourceText slotChosen;
 };
+//: The statistics of the Options window. Each comes three times, with
+//: different spaces after it: before its number, and alone after the window
+//: opens or a slot is chosen. The spaces line the numbers up; a translation
+//: may space them as its own words need, as long as the line fits its box.
 constexpr StatLine kStats[6] = {
-    {"lblgames", "Games Played            ", "Games Played      ", "Games Played          "},
-    {"lblwager", "Total Wagered           ", "Total Wagered     ", "Total Wagered         "},
-    {"lbltotalwon", "Total Won                   ", "Total Won      ", "Total Won          "},
-    {"lblwinlose", "Winning/Losing           ", "Winning/Losing     ", "Winning/Losing      "},
-    {"lblreturned", "Returned To Player     % ", "Returned To Player     ", "Returned To Player "},
-    {"lblinvested", "Total Invested             ", "Total Invested      ", "Total Invested     "},
+    {"lblgames", ZV_TEXT("Options", "Games Played            "),
+     ZV_TEXT("Options", "Games Played      "), ZV_TEXT("Options", "Games Played          ")},
+    {"lblwager", ZV_TEXT("Options", "Total Wagered           "),
+     ZV_TEXT("Options", "Total Wagered     "), ZV_TEXT("Options", "Total Wagered         ")},
+    {"lbltotalwon", ZV_TEXT("Options", "Total Won                   "),
+     ZV_TEXT("Options", "Total Won      "), ZV_TEXT("Options", "Total Won          ")},
+    {"lblwinlose", ZV_TEXT("Options", "Winning/Losing           "),
+     ZV_TEXT("Options", "Winning/Losing     "), ZV_TEXT("Options", "Winning/Losing      ")},
+    {"lblreturned", ZV_TEXT("Options", "Returned To Player     % "),
+     ZV_TEXT("Options", "Returned To Player     "), ZV_TEXT("Options", "Returned To Player ")},
+    {"lblinvested", ZV_TEXT("Options", "Total Invested             "),
+     ZV_TEXT("Options", "Total Invested      "), ZV_TEXT("Options", "Total Invested     ")},
 };
 
 // The slot named by playerslot, 0 when it names none.
@@ -64,7 +74,29 @@ std::optional<int64_t> returnedPercent(const MachineTotals& t) {
   return static_cast<int64_t>(std::floor(100.0 * t.total / t.wager));
 }
 
+//: The box of the chosen slot's player; %1 is the name in capitals. The
+//: three differ in the spaces after the words, which a translation may
+//: keep the same.
+constexpr SourceText kCurrentPlayer4 = ZV_TEXT("Options", "Current Player    %1");
+constexpr SourceText kCurrentPlayer3 = ZV_TEXT("Options", "Current Player   %1");
+constexpr SourceText kCurrentPlayer2 = ZV_TEXT("Options", "Current Player  %1");
+
 }  // namespace
+
+std::string OptionsWindow::currentPlayer(const SourceText& text, const std::string& name) const {
+  return fill(program_.platform.texts(text), {capitals(name)});
+}
+
+std::string OptionsWindow::vacant() const {
+  //: A player slot that no one has named yet.
+  return program_.platform.texts(ZV_TEXT("Options", "Vacant"));
+}
+
+std::string OptionsWindow::speedText(const std::string& speed) const {
+  //: Under the reel-speed options; %1 is the chosen speed, 1 to 5 (none
+  //: before one is chosen).
+  return fill(program_.platform.texts(ZV_TEXT("Options", "Current Speed =   %1")), {speed});
+}
 
 OptionsWindow::OptionsWindow(Program& program, MainWindowLink& main)
     : main_(main),
@@ -78,8 +110,10 @@ OptionsWindow::~OptionsWindow() = default;
 
 OptionsWindow::Controls OptionsWindow::buildLayout() {
   Form& f = *form_;
+  const Texts& say = program_.platform.texts;
   f.setClientSize(9195, 4530);
-  f.setCaption("Valdoran Options");
+  //: The Options window's title, and the frame around all of it.
+  f.setCaption(say(ZV_TEXT("Options", "Valdoran Options")));
   f.fixedDialog = true;
   f.icon = Picture{"icon"};
   f.backColour = kButtonFace;
@@ -87,7 +121,7 @@ OptionsWindow::Controls OptionsWindow::buildLayout() {
   f.font = Font{"MS Sans Serif", 8.25, false};
 
   auto add = [&](ControlKind kind, const char* name, int index, Control* in, int32_t l, int32_t t,
-                 int32_t w, int32_t h, const char* caption = "") -> Control& {
+                 int32_t w, int32_t h, const std::string& caption = {}) -> Control& {
     Control& c = f.add(kind, name, index, in, l, t, w, h);
     c.setCaption(caption);
     c.font = f.font;
@@ -96,7 +130,7 @@ OptionsWindow::Controls OptionsWindow::buildLayout() {
     return c;
   };
   auto plainFrame = [&](const char* name, int32_t l, int32_t t, int32_t w, int32_t h,
-                        const char* caption, Control* in) -> Control& {
+                        const std::string& caption, Control* in) -> Control& {
     Control& c = add(ControlKind::Frame, name, 0, in, l, t, w, h, caption);
     c.font = comic(9.75, true);
     c.foreColour = kBlue;
@@ -110,10 +144,14 @@ OptionsWindow::Controls OptionsWindow::buildLayout() {
   };
 
   Control& main =
-      add(ControlKind::Frame, "Framemain", 0, nullptr, 0, 120, 9255, 4335, "Valdoran Options");
+      add(ControlKind::Frame, "Framemain", 0, nullptr, 0, 120, 9255, 4335,
+          say(ZV_TEXT("Options", "Valdoran Options")));
 
+  //: One label around the name box: the words before the spaces stand left
+  //: of the box, those after them right of it. Keep the two parts that far
+  //: apart.
   add(ControlKind::Label, "lblplayername", 0, &main, 240, 360, 3975, 255,
-      "Input Player Name                                        Then Enter");
+      say(ZV_TEXT("Options", "Input Player Name                                        Then Enter")));
   Control& player1 = add(ControlKind::TextBox, "player1", 0, &main, 1750, 240, 1455, 375);
   Control& currentPlayer =
       add(ControlKind::Label, "lblcurrentplayer", 0, &main, 100, 720, 3375, 300);
@@ -135,36 +173,53 @@ OptionsWindow::Controls OptionsWindow::buildLayout() {
   Control& reset =
       add(ControlKind::PictureButton, "Btndeletedetails", 0, &main, 180, 3420, 4335, 375);
   Control& ok = add(ControlKind::PictureButton, "btnokplayer", 0, &main, 960, 3840, 2895, 375,
-                    "O.K. Close and save changes");
+                    say(ZV_TEXT("Options", "O.K. Close and save changes")));
 
-  Control& counter = plainFrame("Framecounter", 4740, 240, 2055, 1695, "Win Counter", &main);
+  //: The frame of the two options that switch the counting up of wins on or off.
+  Control& counter = plainFrame("Framecounter", 4740, 240, 2055, 1695,
+                                say(ZV_TEXT("Options", "Win Counter")), &main);
   add(ControlKind::OptionButton, "wincounter", 1, &counter, 120, 480, 1500, 300);
   add(ControlKind::OptionButton, "wincounter", 2, &counter, 120, 1080, 1500, 300);
 
-  Control& screen = plainFrame("Frame1", 6880, 240, 2175, 1695, "Screen Size", &main);
+  Control& screen = plainFrame("Frame1", 6880, 240, 2175, 1695,
+                               say(ZV_TEXT("Options", "Screen Size")), &main);
+  //: The game drawn as on an 800 x 600 screen: small on the desktop.
   Control& small = add(ControlKind::OptionButton, "SSOption1", 0, &screen, 120, 260, 1650, 300,
-                       "800 X 600 Small");
+                       say(ZV_TEXT("Options", "800 X 600 Small")));
+  //: The game drawn as on a 640 x 480 screen: large on the desktop.
   Control& large = add(ControlKind::OptionButton, "SSOption2", 0, &screen, 120, 480, 1650, 300,
-                       "640 X 480  Large");
+                       say(ZV_TEXT("Options", "640 X 480  Large")));
   Control& note = add(ControlKind::Label, "Label5", 0, &screen, 120, 720, 1920, 780,
-                      "Note:- Some machines  may not support this function.");
+                      say(ZV_TEXT("Options", "Note:- Some machines  may not support this function.")));
   note.wordWrap = true;
   note.foreColour = kOrange;
   note.font = comic(9, false);
 
-  Control& speed = plainFrame("Framespeed", 4740, 1920, 4335, 1575, "Reel Speed", &main);
+  Control& speed = plainFrame("Framespeed", 4740, 1920, 4335, 1575,
+                              say(ZV_TEXT("Options", "Reel Speed")), &main);
   for (int k = 0; k <= 4; ++k)
     add(ControlKind::OptionButton, "setspeed", k, &speed, 120 + 600 * k, 360, 375, 300);
+  //: Under the five reel-speed options: the left end is the fastest, the
+  //: right end the slowest. Keep the two words that far apart.
   add(ControlKind::Label, "fastslow", 0, &speed, 120, 720, 2895, 255,
-      "<<<Faster                              Slower>>>");
-  Control& speedlab =
-      add(ControlKind::Label, "speedlab", 0, &speed, 120, 960, 2535, 375, "Current Speed =   ");
+      say(ZV_TEXT("Options", "<<<Faster                              Slower>>>")));
+  Control& speedlab = add(ControlKind::Label, "speedlab", 0, &speed, 120, 960, 2535, 375,
+                          speedText(std::string()));
   speedlab.foreColour = kBlue;
 
-  Control& payout = add(ControlKind::Frame, "payout", 1, &main, 4740, 3500, 4335, 735, "Payout %");
-  add(ControlKind::OptionButton, "Amtpayout", 0, &payout, 120, 360, 915, 300, "Tight");
-  add(ControlKind::OptionButton, "Amtpayout", 1, &payout, 1080, 360, 735, 300, "Loose");
-  add(ControlKind::OptionButton, "Amtpayout", 2, &payout, 1980, 360, 2175, 300, "Looser !!");
+  //: The frame of the payout levels: how much of what is wagered the
+  //: machine pays back.
+  Control& payout = add(ControlKind::Frame, "payout", 1, &main, 4740, 3500, 4335, 735,
+                        say(ZV_TEXT("Options", "Payout %")));
+  //: The payout level that pays back least: large wins are often drawn again.
+  add(ControlKind::OptionButton, "Amtpayout", 0, &payout, 120, 360, 915, 300,
+      say(ZV_TEXT3("Options", "Tight", "payout level")));
+  //: The payout level between Tight and Looser (a "loose" machine pays generously).
+  add(ControlKind::OptionButton, "Amtpayout", 1, &payout, 1080, 360, 735, 300,
+      say(ZV_TEXT3("Options", "Loose", "payout level")));
+  //: The payout level that pays back most.
+  add(ControlKind::OptionButton, "Amtpayout", 2, &payout, 1980, 360, 2175, 300,
+      say(ZV_TEXT3("Options", "Looser !!", "payout level")));
 
   Controls ui{
       .player1 = player1,
@@ -187,13 +242,18 @@ OptionsWindow::Controls OptionsWindow::buildLayout() {
   };
 
   // What assistive technology reads of the controls without a caption.
-  player1.setAccessibleName("Player name");
-  player1.setAccessibleDescription("type a name of up to 12 characters, then press Enter");
-  ui.wincounter[1].setAccessibleName("Win counter on");
-  ui.wincounter[2].setAccessibleName("Win counter off");
+  player1.setAccessibleName(say(ZV_TEXT("Options", "Player name")));
+  player1.setAccessibleDescription(
+      say(ZV_TEXT("Options", "type a name of up to 12 characters, then press Enter")));
+  ui.wincounter[1].setAccessibleName(say(ZV_TEXT("Options", "Win counter on")));
+  ui.wincounter[2].setAccessibleName(say(ZV_TEXT("Options", "Win counter off")));
   for (int k = 0; k <= 4; ++k) {
-    ui.setspeed[k].setAccessibleName("Reel speed " + std::to_string(k + 1));
-    ui.setspeed[k].setAccessibleDescription(k == 0 ? "fastest" : k == 4 ? "slowest" : "");
+    //: A screen reader's name of a reel-speed option; %1 is 1 (fastest) to 5.
+    ui.setspeed[k].setAccessibleName(
+        fill(say(ZV_TEXT("Options", "Reel speed %1")), {std::to_string(k + 1)}));
+    ui.setspeed[k].setAccessibleDescription(k == 0   ? say(ZV_TEXT("Options", "fastest"))
+                                            : k == 4 ? say(ZV_TEXT("Options", "slowest"))
+                                                     : std::string());
   }
 
   // Handlers.
@@ -219,11 +279,11 @@ void OptionsWindow::load() {
   setDeleteCaption();
   for (int n = 1; n <= 6; ++n) {
     const std::string name = program_.store.ReadSlotName(n);
-    ui_.machine[n].setCaption(name.empty() ? "Vacant" : capitals(name));
+    ui_.machine[n].setCaption(name.empty() ? vacant() : capitals(name));
   }
   if (int s = slotNumber(t.playerslot)) ui_.machine[s].setValue(true);
   selectSettings();
-  ui_.lblcurrentplayer.setCaption("Current Player    " + capitals(t.currentplayer));
+  ui_.lblcurrentplayer.setCaption(currentPlayer(kCurrentPlayer4, t.currentplayer));
   showStatistics(StatTexts::Opening);
 }
 
@@ -236,10 +296,10 @@ void OptionsWindow::chooseSlot(int n) {
   if (form_->unloaded() || slotNumber(t.playerslot) != n) return;
   main_.showbank();
   setMainCaption();
-  ui_.machine[n].setCaption(t.currentplayer.empty() ? "Vacant" : capitals(t.currentplayer));
+  ui_.machine[n].setCaption(t.currentplayer.empty() ? vacant() : capitals(t.currentplayer));
   setDeleteCaption();
-  ui_.lblcurrentplayer.setCaption((t.games == 0 ? "Current Player    " : "Current Player   ") +
-                                  capitals(t.currentplayer));
+  ui_.lblcurrentplayer.setCaption(
+      currentPlayer(t.games == 0 ? kCurrentPlayer4 : kCurrentPlayer3, t.currentplayer));
   showStatistics(StatTexts::SlotChosen);
   selectSettings();
 }
@@ -254,15 +314,19 @@ void OptionsWindow::nameKeyPress(int16_t& key) {
   Control& box = ui_.player1;
   const std::string text = box.caption();
   if (text.empty() || characterCount(text) > 12) {
-    program_.platform.dialogs.messageBox(kTitle, text.empty() ? "Nothing Entered" : "Name Too Long",
+    const Texts& say = program_.platform.texts;
+    //: The name box was empty, or held more than 12 characters, when Enter was pressed.
+    program_.platform.dialogs.messageBox(kTitle,
+                                         text.empty() ? say(ZV_TEXT("Options", "Nothing Entered"))
+                                                      : say(ZV_TEXT("Options", "Name Too Long")),
                                          MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok);
     box.setCaption("");
-    ui_.lblcurrentplayer.setCaption("Current Player  " + capitals(t.currentplayer));
+    ui_.lblcurrentplayer.setCaption(currentPlayer(kCurrentPlayer2, t.currentplayer));
     return;
   }
   program_.books.setCurrentplayer(text);
   box.setCaption("");
-  ui_.lblcurrentplayer.setCaption("Current Player  " + capitals(t.currentplayer));
+  ui_.lblcurrentplayer.setCaption(currentPlayer(kCurrentPlayer2, t.currentplayer));
   main_.showbank();
   setMainCaption();
   if (int s = slotNumber(t.playerslot)) ui_.machine[s].setCaption(capitals(t.currentplayer));
@@ -272,13 +336,15 @@ void OptionsWindow::nameKeyPress(int16_t& key) {
 
 void OptionsWindow::wincounterClick(int k) {
   program_.books.setWinroll(k == 1 ? 1 : 0);
-  ui_.wincounter[1].setCaption(k == 1 ? "Wincounter ON" : "");
-  ui_.wincounter[2].setCaption(k == 1 ? "" : "Wincounter OFF");
+  const Texts& say = program_.platform.texts;
+  //: The option that shows, of the two, says whether wins are counted up.
+  ui_.wincounter[1].setCaption(k == 1 ? say(ZV_TEXT("Options", "Wincounter ON")) : "");
+  ui_.wincounter[2].setCaption(k == 1 ? "" : say(ZV_TEXT("Options", "Wincounter OFF")));
 }
 
 void OptionsWindow::setspeedClick(int k) {
   program_.books.setReelspeed(kSpeeds[k]);
-  ui_.speedlab.setCaption("Current Speed =   " + std::to_string(k + 1));
+  ui_.speedlab.setCaption(speedText(std::to_string(k + 1)));
 }
 
 void OptionsWindow::amtpayoutClick(int k) { program_.books.setMachinepay(kPayouts[k]); }
@@ -292,12 +358,15 @@ void OptionsWindow::screenSizeClick(float width, float height) {
 void OptionsWindow::resetClick() {
   const MachineTotals& t = program_.books.totals();
   const MsgResult answer = program_.platform.dialogs.messageBox(
-      kTitle, "Are you sure you want to Delete Current Player's Details ?", MsgIcon::Stop,
+      kTitle,
+      program_.platform.texts(
+          ZV_TEXT("Options", "Are you sure you want to Delete Current Player's Details ?")),
+      MsgIcon::Stop,
       MsgButtons::YesNo, MsgResult::No);
   if (answer == MsgResult::Yes) {
     program_.store.ResetPlayerTotals();
     program_.history.erase(main_.liveSlot());
-    ui_.lblcurrentplayer.setCaption("Current Player   " + capitals(t.currentplayer));
+    ui_.lblcurrentplayer.setCaption(currentPlayer(kCurrentPlayer3, t.currentplayer));
     showStatistics(StatTexts::Opening, true);
     // The credit displays stay blank until the credits next change.
     main_.blankBank();
@@ -347,10 +416,11 @@ void OptionsWindow::showStatistics(StatTexts emptyTexts, bool numbersAlways) {
   // In the order of kStats.
   Control* const labels[6] = {&ui_.lblgames,   &ui_.lblwager,    &ui_.lbltotalwon,
                               &ui_.lblwinlose, &ui_.lblreturned, &ui_.lblinvested};
+  const Texts& say = program_.platform.texts;
   if (t.games == 0 && !numbersAlways) {
     for (int i = 0; i < 6; ++i)
-      labels[i]->setCaption(emptyTexts == StatTexts::Opening ? kStats[i].opening
-                                                             : kStats[i].slotChosen);
+      labels[i]->setCaption(say(emptyTexts == StatTexts::Opening ? kStats[i].opening
+                                                                 : kStats[i].slotChosen));
     return;
   }
   // Worked out wide, so that no balance or total can overflow on the way.
@@ -359,17 +429,22 @@ void OptionsWindow::showStatistics(StatTexts emptyTexts, bool numbersAlways) {
       t.amountinvested,
   };
   for (int i = 0; i < 6; ++i)
-    labels[i]->setCaption(kStats[i].withNumber +
-                          (numbers[i] ? numberText(*numbers[i]) : std::string()));
+    labels[i]->setCaption(
+        say(kStats[i].withNumber) +
+        (numbers[i] ? say.number(*numbers[i]).value_or(numberText(*numbers[i])) : std::string()));
 }
 
 void OptionsWindow::setDeleteCaption() {
-  ui_.Btndeletedetails.setCaption("Delete Currentplayer  (" +
-                                  program_.books.totals().currentplayer + ") Details");
+  //: The button that sets the chosen slot's credits and statistics back to
+  //: nothing; %1 is the player's name as typed.
+  ui_.Btndeletedetails.setCaption(
+      fill(program_.platform.texts(ZV_TEXT("Options", "Delete Currentplayer  (%1) Details")),
+           {program_.books.totals().currentplayer}));
 }
 
 void OptionsWindow::setMainCaption() {
-  main_.setPlayerCaption("Current Player       " + capitals(program_.books.totals().currentplayer));
+  main_.setPlayerCaption(
+      playerCaption(program_.platform.texts, capitals(program_.books.totals().currentplayer)));
 }
 
 }  // namespace zv

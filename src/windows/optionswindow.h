@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/controls.h"
+#include "platform/texts.h"
 
 namespace zv {
 
@@ -52,6 +53,10 @@ class OptionsWindow {
 
  private:
   enum class StatTexts { Opening, SlotChosen };
+  // The texts with the player's name or the speed in them.
+  std::string currentPlayer(const SourceText& text, const std::string& name) const;
+  std::string vacant() const;
+  std::string speedText(const std::string& speed) const;
 
   Controls buildLayout();
   void chooseSlot(int n);

@@ -16,6 +16,7 @@ constexpr int32_t kHeight = 375 * 15;
 
 PaytableWindow::PaytableWindow(Program& program, MainWindowLink& main)
     : main_(main),
+      texts_(program.platform.texts),
       form_(std::make_unique<Form>(program.platform.loop, "valdoranpays")),
       ui_(buildLayout()) {
   program.platform.windows.attach(*form_);
@@ -26,7 +27,7 @@ PaytableWindow::~PaytableWindow() = default;
 PaytableWindow::Controls PaytableWindow::buildLayout() {
   Form& f = *form_;
   f.setClientSize(kWidth, kHeight);
-  f.setCaption("PAYTABLE");
+  f.setCaption(texts_(ZV_TEXT("Paytable", "PAYTABLE")));
   f.fixedDialog = true;
   f.icon = Picture{"icon"};
   f.background = Picture{"paytable"};
@@ -34,7 +35,7 @@ PaytableWindow::Controls PaytableWindow::buildLayout() {
 
   Control& close =
       f.add(ControlKind::PictureButton, "btnunloadpays", 0, nullptr, 360, 900, 1815, 375);
-  close.setCaption("Close Paytable");
+  close.setCaption(texts_(ZV_TEXT("Paytable", "Close Paytable")));
   close.font = f.font;
   close.onClick = [this] { unloadClick(); };
   f.onClose = [this] { closeHandler(); };

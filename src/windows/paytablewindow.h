@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/controls.h"
+#include "platform/texts.h"
 
 namespace zv {
 
@@ -35,6 +36,7 @@ class PaytableWindow {
   void closeHandler();
 
   MainWindowLink& main_;
+  const Texts& texts_;
   std::unique_ptr<Form> form_;
   Controls ui_;
 };

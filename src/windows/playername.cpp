@@ -49,6 +49,12 @@ std::string capitals(std::string_view name) {
   return out;
 }
 
+std::string playerCaption(const Texts& texts, std::string_view name) {
+  //: The main window's title; %1 is the player's name. The spaces stand
+  //: between the two on the title bar.
+  return fill(texts(ZV_TEXT("MainWindow", "Current Player       %1")), {name});
+}
+
 size_t characterCount(std::string_view text) {
   size_t n = 0;
   for (char ch : text)

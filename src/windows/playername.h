@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/texts.h"
+
 namespace zv {
 
 // A name as the slot buttons and captions show it: in capitals (ASCII and
@@ -13,5 +15,7 @@ namespace zv {
 std::string capitals(std::string_view name);
 // The number of characters of a UTF-8 text.
 size_t characterCount(std::string_view text);
+// The main window's title: the player's name as given.
+std::string playerCaption(const Texts& texts, std::string_view name);
 
 }  // namespace zv

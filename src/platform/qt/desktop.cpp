@@ -25,16 +25,18 @@ namespace zv::qt {
 // ---------------------------------------------------------------------------
 // The window system
 
-WindowSystemChoice chooseWindowSystem(const WindowSystemScene& scene) {
+WindowSystemChoice chooseWindowSystem(const WindowSystemScene& scene, const Texts& texts) {
   if (scene.platformChosen) return {};
   if (scene.waylandSession && scene.waylandPlugin)
     return {scene.x11Display ? "wayland;xcb" : "wayland", {}};
   if (scene.x11Display) return {"xcb", {}};
   if (scene.waylandSession)
-    return {{},
-            "this is a Wayland session, but Qt's Wayland support is not installed (on Debian: "
-            "apt install qt6-wayland) and there is no X display (DISPLAY) to use instead."};
-  return {{}, "no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are unset)."};
+    return {{}, texts(ZV_TEXT("CommandLine",
+                              "this is a Wayland session, but Qt's Wayland support is not "
+                              "installed (on Debian: apt install qt6-wayland) and there is no X "
+                              "display (DISPLAY) to use instead."))};
+  return {{}, texts(ZV_TEXT("CommandLine", "no display to open the game window on (DISPLAY and "
+                                           "WAYLAND_DISPLAY are unset)."))};
 }
 
 namespace {
@@ -85,8 +87,8 @@ WindowSystemScene windowSystemScene(const std::vector<std::string>& toolkitArgs)
   return s;
 }
 
-std::string settleWindowSystem(const std::vector<std::string>& toolkitArgs) {
-  const WindowSystemChoice choice = chooseWindowSystem(windowSystemScene(toolkitArgs));
+std::string settleWindowSystem(const std::vector<std::string>& toolkitArgs, const Texts& texts) {
+  const WindowSystemChoice choice = chooseWindowSystem(windowSystemScene(toolkitArgs), texts);
   if (!choice.qpaPlatform.empty())
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(choice.qpaPlatform));
   return choice.refusal;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/texts.h"
+
 class QScreen;
 class QWidget;
 class QWindow;
@@ -40,13 +42,15 @@ struct WindowSystemChoice {
 // the fallback when the session's compositor cannot be reached; without
 // Qt's Wayland support the game goes to X11 quietly where it can, and says
 // in one line what is missing where it cannot.
-WindowSystemChoice chooseWindowSystem(const WindowSystemScene& scene);
+WindowSystemChoice chooseWindowSystem(const WindowSystemScene& scene,
+                                      const Texts& texts = SourceTexts());
 // This process's scene: its environment, its command line for Qt (the
 // program first) and the platform plugins installed.
 WindowSystemScene windowSystemScene(const std::vector<std::string>& toolkitArgs);
 // Sets QT_QPA_PLATFORM as chosen for this process; returns the refusal,
 // empty when the game can open its window.
-std::string settleWindowSystem(const std::vector<std::string>& toolkitArgs);
+std::string settleWindowSystem(const std::vector<std::string>& toolkitArgs,
+                               const Texts& texts = SourceTexts());
 
 // The part of a screen the desktop leaves to windows: its available
 // geometry, without panels and docks. Where the window system does not tell

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QWidget>
 #include <cerrno>
 #include <cstdio>
@@ -33,6 +34,13 @@ std::string word(std::string_view text) {
   for (char& ch : out)
     if (ch == ' ' || ch == '\n' || ch == '\t') ch = '_';
   return out.empty() ? "-" : out;
+}
+
+// A text at the end of a line of the trace: on that one line.
+std::string lineText(std::string_view text) {
+  std::string out;
+  for (char ch : text) out += ch == '\n' ? std::string("\\n") : ch == '\r' ? std::string() : std::string(1, ch);
+  return out;
 }
 }  // namespace
 
@@ -84,6 +92,10 @@ void InputTrace::line(const std::string& text) {
 }
 
 void InputTrace::windowShown(Form& form) {
+  // What the window says, as its title bar and a screen reader give it:
+  // "title FORM TEXT", "says FORM CONTROL NAME", "menutext FORM MENU CAPTION".
+  if (QWidget* window = windows_.windowFor(form))
+    line("title " + word(form.name()) + ' ' + lineText(window->windowTitle().toStdString()));
   for (const auto& c : form.controls()) {
     if (!c->onClick) continue;
     QWidget* w = windows_.widgetFor(*c);
@@ -93,6 +105,9 @@ void InputTrace::windowShown(Form& form) {
     os << "control " << word(form.name()) << ' ' << word(c->fullName()) << ' ' << at.x() << ' '
        << at.y() << ' ' << w->width() << ' ' << w->height();
     line(os.str());
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w))
+      line("says " + word(form.name()) + ' ' + word(c->fullName()) + ' ' +
+           lineText(a->text(QAccessible::Name).toStdString()));
   }
   for (const MenuItem& m : form.menus()) {
     const QRect r = windows_.menuRect(form, m.name);
@@ -101,6 +116,7 @@ void InputTrace::windowShown(Form& form) {
     os << "menu " << word(form.name()) << ' ' << word(m.name) << ' ' << r.x() << ' ' << r.y()
        << ' ' << r.width() << ' ' << r.height();
     line(os.str());
+    line("menutext " + word(form.name()) + ' ' + word(m.name) + ' ' + lineText(m.caption));
   }
 }
 

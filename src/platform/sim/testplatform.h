@@ -194,7 +194,9 @@ struct TestPlatform {
   FakeShell shell;
   NoWindows windows;
   MemoryFiles files;
-  Platform platform{loop, random, dialogs, store, sound, resources, display, shell, windows, files};
+  SourceTexts texts;
+  Platform platform{loop,  random, dialogs, store, sound, resources,
+                    display, shell, windows, files, texts};
 };
 
 }  // namespace zv::sim
