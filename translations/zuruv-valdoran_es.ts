@@ -9,28 +9,33 @@ Version %2
 by the Zuruv Valdoran developers
 Free software: GNU GPL 3 or later</source>
         <extracomment>About window: %1 is the game&apos;s name, %2 its version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Versión %2
+por el equipo de Zuruv Valdoran
+Software libre: GNU GPL 3 o posterior</translation>
     </message>
     <message>
         <source>error Opening Link to %1<byte value="xd"/>
 <byte value="xd"/>
 %2</source>
         <extracomment>The web page of the About window could not be opened: %1 is its address, %2 the system&apos;s error number and words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir el enlace %1<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>See More Zizav At :-</source>
         <extracomment>Before the button that opens the game&apos;s web page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Más de Zizav en:</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>The About window&apos;s title; %1 is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
 </context>
 <context>
@@ -39,32 +44,32 @@ Free software: GNU GPL 3 or later</source>
         <source>hearts</source>
         <comment>card suit</comment>
         <extracomment>What a gamble was played on and the card it drew, in a sentence of the history (&quot;Gamble 40 on red, card spades: won 80.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>corazones</translation>
     </message>
     <message>
         <source>clubs</source>
         <comment>card suit</comment>
-        <translation type="unfinished"></translation>
+        <translation>tréboles</translation>
     </message>
     <message>
         <source>diamonds</source>
         <comment>card suit</comment>
-        <translation type="unfinished"></translation>
+        <translation>diamantes</translation>
     </message>
     <message>
         <source>spades</source>
         <comment>card suit</comment>
-        <translation type="unfinished"></translation>
+        <translation>picas</translation>
     </message>
     <message>
         <source>red</source>
         <comment>card colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>rojo</translation>
     </message>
     <message>
         <source>black</source>
         <comment>card colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>negro</translation>
     </message>
 </context>
 <context>
@@ -72,13 +77,14 @@ Free software: GNU GPL 3 or later</source>
     <message>
         <source>%1: %2 (try &apos;%1 --help&apos;)</source>
         <extracomment>A refusal of the command line: %1 the program, %2 why it is refused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (pruebe «%1 --help»)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]...
 </source>
         <extracomment>The first line of --help; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [OPCIÓN]...
+</translation>
     </message>
     <message>
         <source>A medieval five-reel slot machine played with credits, never real money.
@@ -92,7 +98,18 @@ Only one copy of the game plays from a player file at a time; starting a
 second brings the first one&apos;s window forward.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Una tragaperras medieval de cinco rodillos que se juega con créditos, nunca
+con dinero real.
+
+Cinco rodillos y veinte líneas de pago, un Escudo comodín, un Castillo scatter
+que inicia tiradas gratis automáticas con multiplicadores, un doble o nada
+con cartas y seis puestos de jugador que guardan sus créditos y estadísticas
+de una partida a otra. Se juega con el ratón y la barra espaciadora.
+
+Solo una copia del juego juega a la vez desde un archivo de jugadores; abrir
+una segunda trae al frente la ventana de la primera.
+
+</translation>
     </message>
     <message>
         <source>Options:
@@ -108,7 +125,18 @@ Qt&apos;s other command-line options are passed on to it as well.
 
 </source>
         <extracomment>Keep the options themselves (-h, --help, -platform NAME ...) as they are, and the lines within 79 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:
+  -h, --help         muestra esta ayuda y termina
+  --version          muestra la versión y termina
+
+Opciones de Qt:
+  -platform NAME     el sistema de pantalla: xcb, wayland u offscreen
+  -display DISPLAY   la pantalla X en la que abrir la ventana
+  -style NAME        el aspecto de los controles estándar
+  -reverse           dispone las ventanas de derecha a izquierda
+Las demás opciones de línea de órdenes de Qt también se le pasan.
+
+</translation>
     </message>
     <message>
         <source>Files:
@@ -122,32 +150,41 @@ Qt&apos;s other command-line options are passed on to it as well.
                      ~/.local/share when unset)
 </source>
         <extracomment>Keep the file names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos:
+  $XDG_CONFIG_HOME/sad.ini
+                     los seis puestos de jugador: créditos, estadísticas y
+                     nombres (XDG_CONFIG_HOME es ~/.config si no está definida)
+  $XDG_CONFIG_HOME/zuruv-valdoran/settings.ini
+                     los ajustes de sonido
+  $XDG_DATA_HOME/zuruv-valdoran/history/
+                     las últimas partidas de cada puesto (XDG_DATA_HOME es
+                     ~/.local/share si no está definida)
+</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
         <extracomment>%1 is the option, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la opción %1 necesita un valor</translation>
     </message>
     <message>
         <source>the game takes no file or other argument after --</source>
-        <translation type="unfinished"></translation>
+        <translation>el juego no admite ningún archivo ni otro argumento después de --</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida %1</translation>
     </message>
     <message>
         <source>unexpected argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado %1</translation>
     </message>
     <message>
         <source>this is a Wayland session, but Qt&apos;s Wayland support is not installed (on Debian: apt install qt6-wayland) and there is no X display (DISPLAY) to use instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>esta es una sesión Wayland, pero el soporte de Wayland de Qt no está instalado (en Debian: apt install qt6-wayland) y no hay ninguna pantalla X (DISPLAY) que usar en su lugar.</translation>
     </message>
     <message>
         <source>no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are unset).</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna pantalla en la que abrir la ventana del juego (DISPLAY y WAYLAND_DISPLAY no están definidas).</translation>
     </message>
 </context>
 <context>
@@ -155,12 +192,12 @@ Qt&apos;s other command-line options are passed on to it as well.
     <message>
         <source>yyyy-MM-dd HH:mm:ss</source>
         <extracomment>The form of a game&apos;s date and time in full, as a Qt date pattern (yyyy year, MM month, dd day, HH hour, mm minutes, ss seconds).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy H:mm:ss</translation>
     </message>
     <message>
         <source>dd MMM HH:mm:ss</source>
         <extracomment>The short form of a game&apos;s date and time in the list of games, as a Qt date pattern (MMM the month&apos;s short name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dd MMM H:mm:ss</translation>
     </message>
 </context>
 <context>
@@ -168,27 +205,27 @@ Qt&apos;s other command-line options are passed on to it as well.
     <message>
         <source>At Risk  %1</source>
         <extracomment>Gamble panel, at its top: the amount a guess stakes, %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En juego  %1</translation>
     </message>
     <message>
         <source>Black/Red Win = %1</source>
         <extracomment>Gamble panel: what a right colour pays; %1 is the amount.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rojo/Negro = %1</translation>
     </message>
     <message>
         <source>Suit Win = %1</source>
         <extracomment>Gamble panel: what a right suit pays; %1 is the amount.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Palo = %1</translation>
     </message>
     <message>
         <source>No Win  </source>
         <extracomment>Gamble panel, at its top, once a guess has lost.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perdido  </translation>
     </message>
     <message>
         <source>past history</source>
         <extracomment>Gamble panel: under the cards drawn before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cartas anteriores</translation>
     </message>
 </context>
 <context>
@@ -196,219 +233,219 @@ Qt&apos;s other command-line options are passed on to it as well.
     <message>
         <source>%1  %2 x %3  win %4</source>
         <extracomment>A game in the list of the History window: %1 the date and time, %2 the lines played, %3 the bet per line, %4 the win.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2 x %3  premio %4</translation>
     </message>
     <message>
         <source>  free x%1</source>
         <extracomment>Added to a free spin&apos;s line in the list; %1 is its multiplier. Keep the two spaces in front.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  gratis x%1</translation>
     </message>
     <message>
         <source>  free</source>
-        <translation type="unfinished"></translation>
+        <translation>  gratis</translation>
     </message>
     <message>
         <source>  gambled %1</source>
         <extracomment>Added to a game&apos;s line in the list when its win was gambled: %1 is what the last guess left. Keep the two spaces in front.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  doble o nada: %1</translation>
     </message>
     <message>
         <source>  gamble lost</source>
-        <translation type="unfinished"></translation>
+        <translation>  doble o nada perdido</translation>
     </message>
     <message numerus="yes">
         <source>%Ln line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln línea</numerusform>
+            <numerusform>%Ln líneas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln credit(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln crédito</numerusform>
+            <numerusform>%Ln créditos</numerusform>
         </translation>
     </message>
     <message>
         <source>Paid spin, %1 at %2: stake %3</source>
         <extracomment>The first sentence of a game&apos;s account: %1 the lines (e.g. &quot;20 lines&quot;), %2 the bet per line (e.g. &quot;5 credits&quot;), %3 the stake.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tirada pagada, %1 a %2: apuesta %3</translation>
     </message>
     <message>
         <source>Free spin, %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirada gratis, %1 a %2</translation>
     </message>
     <message>
         <source>, won %1.</source>
         <extracomment>Ends the first sentence of a game&apos;s account; %1 is the win.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, premio %1.</translation>
     </message>
     <message>
         <source>, no win.</source>
-        <translation type="unfinished"></translation>
+        <translation>, sin premio.</translation>
     </message>
     <message>
         <source> Line %1: %2 %3 pay %4.</source>
         <extracomment>A paying line in a game&apos;s account: %1 the line, %2 how many symbols, %3 the symbol&apos;s name, %4 what it paid. Starts with a space: it follows the sentence before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Línea %1: %2 × %3 pagan %4.</translation>
     </message>
     <message numerus="yes">
         <source> %n Castles pay %1.</source>
         <extracomment>The Castles of a game that paid (two or more): %n of them, %1 their pay. Starts with a space.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n castillo paga %1.</numerusform>
+            <numerusform> %n castillos pagan %1.</numerusform>
         </translation>
     </message>
     <message>
         <source> 1 Castle.</source>
-        <translation type="unfinished"></translation>
+        <translation> 1 castillo.</translation>
     </message>
     <message>
         <source> Multiplier x%1.</source>
         <extracomment>The multiplier of a free spin&apos;s wins. Starts with a space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Multiplicador x%1.</translation>
     </message>
     <message>
         <source> Not redrawn.</source>
         <extracomment>Whether the payout level drew the spin again before it stood: never, or %n times. Starts with a space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Sin nuevo sorteo.</translation>
     </message>
     <message numerus="yes">
         <source> Drawn again %Ln time(s) before.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Sorteada de nuevo %Ln vez antes.</numerusform>
+            <numerusform> Sorteada de nuevo %Ln veces antes.</numerusform>
         </translation>
     </message>
     <message>
         <source> Gamble %1 on %2, card %3: won %4.</source>
         <extracomment>A guess of the gamble: %1 the amount at risk, %2 the guess (red, black or a suit), %3 the card drawn (its suit), %4 what it won. Starts with a space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Doble o nada de %1 a %2, carta %3: ganó %4.</translation>
     </message>
     <message>
         <source> Gamble %1 on %2, card %3: lost.</source>
-        <translation type="unfinished"></translation>
+        <translation> Doble o nada de %1 a %2, carta %3: perdió.</translation>
     </message>
     <message>
         <source> TAKE WIN paid the run&apos;s %1.</source>
         <extracomment>The win collected: after a free-spin run with TAKE WIN, or after a gamble with its Take Win; %1 is the amount. Starts with a space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> COBRAR pagó los %1 de la serie.</translation>
     </message>
     <message>
         <source> Take Win paid %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Cobrar pagó %1.</translation>
     </message>
     <message>
         <source> Credits after: %1.</source>
         <extracomment>The last sentence of a game&apos;s account. Starts with a space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Créditos después: %1.</translation>
     </message>
     <message>
         <source>Games, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas, las más recientes primero:</translation>
     </message>
     <message>
         <source>Games, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas, las más recientes primero</translation>
     </message>
     <message>
         <source>Game</source>
         <extracomment>A screen reader&apos;s name of the account of the chosen game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partida</translation>
     </message>
     <message>
         <source>Balance chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de créditos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Game History</source>
         <extracomment>The History window&apos;s title, with the player&apos;s name (%1) where there is one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Historial de partidas</translation>
     </message>
     <message>
         <source>Game History - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de partidas - %1</translation>
     </message>
     <message>
         <source>No games in this player&apos;s history yet.</source>
         <extracomment>%1 names the file and says what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay partidas en el historial de este jugador.</translation>
     </message>
     <message>
         <source>The history could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el historial: %1</translation>
     </message>
     <message>
         <source>Paid spin of %1</source>
         <extracomment>Over the reels of the chosen game; %1 is its date and time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tirada pagada del %1</translation>
     </message>
     <message>
         <source>Free spin of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirada gratis del %1</translation>
     </message>
     <message>
         <source>from %1 to %2 over %3; high %4, low %5</source>
         <extracomment>The balance chart&apos;s scale: the credits %1 after the first game and %2 after the last, %3 the games (e.g. &quot;25 games&quot;), %4 the highest and %5 the lowest credits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2 en %3; máximo %4, mínimo %5</translation>
     </message>
     <message numerus="yes">
         <source>%Ln game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln partida</numerusform>
+            <numerusform>%Ln partidas</numerusform>
         </translation>
     </message>
     <message>
         <source>Credits after each game, %1:</source>
         <extracomment>Over the balance chart; %1 is its scale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Créditos tras cada partida, %1:</translation>
     </message>
     <message>
         <source>credits %1; the chosen game left %2</source>
         <extracomment>What a screen reader says of the chart: %1 its scale, %2 the credits the chosen game left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>créditos %1; la partida elegida dejó %2</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>No Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin premio</translation>
     </message>
     <message>
         <source>Good Luck</source>
         <extracomment>Shown where the win goes while the reels turn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Buena suerte</translation>
     </message>
     <message>
         <source>Not enough credit !</source>
         <extracomment>Shown across the reels when the stake is more than the credits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Crédito insuficiente!</translation>
     </message>
     <message numerus="yes">
         <source>     Freespins Remaining  %n</source>
         <extracomment>Under the reels during a free-spin run; %n is how many are left. The leading spaces centre it over the buttons.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>     Tiradas gratis: %n</numerusform>
+            <numerusform>     Tiradas gratis: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Freespins Completed          </source>
         <extracomment>Under the reels once the run&apos;s last free spin has turned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas gratis acabadas          </translation>
     </message>
     <message>
         <source>Current Player       %1</source>
         <extracomment>The main window&apos;s title; %1 is the player&apos;s name. The spaces stand between the two on the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador       %1</translation>
     </message>
 </context>
 <context>
@@ -416,37 +453,37 @@ Qt&apos;s other command-line options are passed on to it as well.
     <message>
         <source>&amp;about</source>
         <extracomment>The commands of the menu bar; the letter after &amp; is the one that opens it with Alt. Choose letters so that no two commands of the bar share one (About, Paytable, Options, Exit, History, Sound).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>&amp;Paytable</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabla de premios</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historial</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>So&amp;nido</translation>
     </message>
     <message>
         <source>&amp;Mute</source>
         <extracomment>Sound menu: no sound at all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Silenciar</translation>
     </message>
     <message>
         <source>Volume %1 %</source>
         <extracomment>Sound menu: the loudness, %1 in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volumen %1 %</translation>
     </message>
 </context>
 <context>
@@ -454,27 +491,27 @@ Qt&apos;s other command-line options are passed on to it as well.
     <message>
         <source>Sorry... You&apos;ve reached the limit, <byte value="xd"/>Please lose some more first<byte value="xd"/>(Shouldn&apos;t take long !!!)</source>
         <extracomment>Fast Money refused: the credits are near the most the game keeps. <byte value="xd"/> breaks the line; the tone is a joke.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lo siento... Ha llegado al límite, <byte value="xd"/>Pierda un poco antes<byte value="xd"/>(¡¡¡No tardará mucho!!!)</translation>
     </message>
     <message>
         <source>A file of the game could not be kept.<byte value="xd"/>%1<byte value="xd"/>Your credits are not affected; the game goes on.</source>
         <extracomment>%1 names the file and says what went wrong; <byte value="xd"/> breaks the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar un archivo del juego.<byte value="xd"/>%1<byte value="xd"/>Sus créditos no se ven afectados; el juego continúa.</translation>
     </message>
     <message>
         <source>Your credits could not be saved.<byte value="xd"/>%1<byte value="xd"/>The game goes on and keeps trying to save them.</source>
         <extracomment>%1 names the file and says what went wrong; <byte value="xd"/> breaks the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar sus créditos.<byte value="xd"/>%1<byte value="xd"/>El juego continúa y seguirá intentando guardarlos.</translation>
     </message>
     <message>
         <source>               LARGE FONTS BEING USED !!!</source>
         <extracomment>The title of the message shown when the screen is not at 96 pixels per inch; the spaces centre it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>               ¡¡¡FUENTES GRANDES EN USO!!!</translation>
     </message>
     <message>
         <source>You are still using Large Fonts!!,This Game Will Not Run Correctly.<byte value="xd"/>There is no facility in this software to change them.<byte value="xd"/>To Change Manually :-<byte value="xd"/>Right Click On DeskTop<byte value="xd"/>Select Properties<byte value="xd"/>Select Settings<byte value="xd"/>Click Advanced Button<byte value="xd"/>Select SMALL Fonts (or 96 DPI)<byte value="xd"/>A Re-Boot Is Then Required<byte value="xd"/><byte value="xd"/>To Change Back After Do The Reverse :-<byte value="xd"/></source>
         <extracomment>The message shown when the screen is not at 96 pixels per inch, before the game ends. <byte value="xd"/> breaks the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Sigue usando fuentes grandes!! Este juego no funcionará bien.<byte value="xd"/>Este programa no puede cambiarlas.<byte value="xd"/>Para cambiarlas a mano :-<byte value="xd"/>Clic derecho en el escritorio<byte value="xd"/>Elegir Propiedades<byte value="xd"/>Elegir Configuración<byte value="xd"/>Pulsar el botón Opciones avanzadas<byte value="xd"/>Elegir fuentes PEQUEÑAS (o 96 PPP)<byte value="xd"/>Después hay que reiniciar<byte value="xd"/><byte value="xd"/>Para volver atrás, haga lo contrario :-<byte value="xd"/></translation>
     </message>
     <message>
         <source>Zuruv_Valdoran is already running, with the player records in<byte value="xd"/>
@@ -482,16 +519,19 @@ Qt&apos;s other command-line options are passed on to it as well.
 <byte value="xd"/>
 Only one copy of the game can use them at a time, so this copy will close.</source>
         <extracomment>%1 is the file of the player records.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zuruv_Valdoran ya se está ejecutando, con los registros de jugadores en<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Solo una copia del juego puede usarlos a la vez, así que esta copia se cerrará.</translation>
     </message>
     <message>
         <source>%1; a second copy of the game would not be noticed</source>
         <extracomment>%1 says why the lock of the player file could not be taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; no se notaría una segunda copia del juego</translation>
     </message>
     <message>
         <source>a second copy cannot bring this one forward</source>
-        <translation type="unfinished"></translation>
+        <translation>una segunda copia no podrá traer esta al frente</translation>
     </message>
 </context>
 <context>
@@ -499,234 +539,234 @@ Only one copy of the game can use them at a time, so this copy will close.</sour
     <message>
         <source>Games Played            </source>
         <extracomment>The statistics of the Options window. Each comes three times, with different spaces after it: before its number, and alone after the window opens or a slot is chosen. The spaces line the numbers up; a translation may space them as its own words need, as long as the line fits its box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jugadas        </translation>
     </message>
     <message>
         <source>Games Played      </source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jugadas     </translation>
     </message>
     <message>
         <source>Games Played          </source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jugadas         </translation>
     </message>
     <message>
         <source>Total Wagered           </source>
-        <translation type="unfinished"></translation>
+        <translation>Total apostado          </translation>
     </message>
     <message>
         <source>Total Wagered     </source>
-        <translation type="unfinished"></translation>
+        <translation>Total apostado     </translation>
     </message>
     <message>
         <source>Total Wagered         </source>
-        <translation type="unfinished"></translation>
+        <translation>Total apostado         </translation>
     </message>
     <message>
         <source>Total Won                   </source>
-        <translation type="unfinished"></translation>
+        <translation>Total ganado             </translation>
     </message>
     <message>
         <source>Total Won      </source>
-        <translation type="unfinished"></translation>
+        <translation>Total ganado      </translation>
     </message>
     <message>
         <source>Total Won          </source>
-        <translation type="unfinished"></translation>
+        <translation>Total ganado          </translation>
     </message>
     <message>
         <source>Winning/Losing           </source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia/Pérdida       </translation>
     </message>
     <message>
         <source>Winning/Losing     </source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia/Pérdida     </translation>
     </message>
     <message>
         <source>Winning/Losing      </source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia/Pérdida      </translation>
     </message>
     <message>
         <source>Returned To Player     % </source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno al jugador   % </translation>
     </message>
     <message>
         <source>Returned To Player     </source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno al jugador     </translation>
     </message>
     <message>
         <source>Returned To Player </source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno al jugador </translation>
     </message>
     <message>
         <source>Total Invested             </source>
-        <translation type="unfinished"></translation>
+        <translation>Total invertido           </translation>
     </message>
     <message>
         <source>Total Invested      </source>
-        <translation type="unfinished"></translation>
+        <translation>Total invertido      </translation>
     </message>
     <message>
         <source>Total Invested     </source>
-        <translation type="unfinished"></translation>
+        <translation>Total invertido     </translation>
     </message>
     <message>
         <source>Current Player    %1</source>
         <extracomment>The box of the chosen slot&apos;s player; %1 is the name in capitals. The three differ in the spaces after the words, which a translation may keep the same.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador    %1</translation>
     </message>
     <message>
         <source>Current Player   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador   %1</translation>
     </message>
     <message>
         <source>Current Player  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador  %1</translation>
     </message>
     <message>
         <source>Vacant</source>
         <extracomment>A player slot that no one has named yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>Current Speed =   %1</source>
         <extracomment>Under the reel-speed options; %1 is the chosen speed, 1 to 5 (none before one is chosen).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad actual =   %1</translation>
     </message>
     <message>
         <source>Valdoran Options</source>
         <extracomment>The Options window&apos;s title, and the frame around all of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Valdoran</translation>
     </message>
     <message>
         <source>Input Player Name                                        Then Enter</source>
         <extracomment>One label around the name box: the words before the spaces stand left of the box, those after them right of it. Keep the two parts that far apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del jugador                                    y pulse Intro</translation>
     </message>
     <message>
         <source>O.K. Close and save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar: cerrar y guardar</translation>
     </message>
     <message>
         <source>Win Counter</source>
         <extracomment>The frame of the two options that switch the counting up of wins on or off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contador de premios</translation>
     </message>
     <message>
         <source>Screen Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de pantalla</translation>
     </message>
     <message>
         <source>800 X 600 Small</source>
         <extracomment>The game drawn as on an 800 x 600 screen: small on the desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>800 X 600 Pequeño</translation>
     </message>
     <message>
         <source>640 X 480  Large</source>
         <extracomment>The game drawn as on a 640 x 480 screen: large on the desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>640 X 480  Grande</translation>
     </message>
     <message>
         <source>Note:- Some machines  may not support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: algunos equipos no admiten esta función.</translation>
     </message>
     <message>
         <source>Reel Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de rodillos</translation>
     </message>
     <message>
         <source>&lt;&lt;&lt;Faster                              Slower&gt;&gt;&gt;</source>
         <extracomment>Under the five reel-speed options: the left end is the fastest, the right end the slowest. Keep the two words that far apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;&lt;Más rápido                   Más lento&gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Payout %</source>
         <extracomment>The frame of the payout levels: how much of what is wagered the machine pays back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pago %</translation>
     </message>
     <message>
         <source>Tight</source>
         <comment>payout level</comment>
         <extracomment>The payout level that pays back least: large wins are often drawn again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tacaño</translation>
     </message>
     <message>
         <source>Loose</source>
         <comment>payout level</comment>
         <extracomment>The payout level between Tight and Looser (a &quot;loose&quot; machine pays generously).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suelto</translation>
     </message>
     <message>
         <source>Looser !!</source>
         <comment>payout level</comment>
         <extracomment>The payout level that pays back most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Más suelto!!</translation>
     </message>
     <message>
         <source>Player name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del jugador</translation>
     </message>
     <message>
         <source>type a name of up to 12 characters, then press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba un nombre de hasta 12 caracteres y pulse Intro</translation>
     </message>
     <message>
         <source>Win counter on</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador de premios activado</translation>
     </message>
     <message>
         <source>Win counter off</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador de premios desactivado</translation>
     </message>
     <message>
         <source>Reel speed %1</source>
         <extracomment>A screen reader&apos;s name of a reel-speed option; %1 is 1 (fastest) to 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de rodillos %1</translation>
     </message>
     <message>
         <source>fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>la más rápida</translation>
     </message>
     <message>
         <source>slowest</source>
-        <translation type="unfinished"></translation>
+        <translation>la más lenta</translation>
     </message>
     <message>
         <source>Nothing Entered</source>
         <extracomment>The name box was empty, or held more than 12 characters, when Enter was pressed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha escrito nada</translation>
     </message>
     <message>
         <source>Name Too Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre demasiado largo</translation>
     </message>
     <message>
         <source>Wincounter ON</source>
         <extracomment>The option that shows, of the two, says whether wins are counted up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contador SÍ</translation>
     </message>
     <message>
         <source>Wincounter OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador NO</translation>
     </message>
     <message>
         <source>Are you sure you want to Delete Current Player&apos;s Details ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere borrar los datos del jugador actual?</translation>
     </message>
     <message>
         <source>Delete Currentplayer  (%1) Details</source>
         <extracomment>The button that sets the chosen slot&apos;s credits and statistics back to nothing; %1 is the player&apos;s name as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Borrar los datos de  (%1)</translation>
     </message>
 </context>
 <context>
     <name>Paytable</name>
     <message>
         <source>PAYTABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>TABLA DE PREMIOS</translation>
     </message>
     <message>
         <source>Close Paytable</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la tabla</translation>
     </message>
 </context>
 <context>
@@ -734,162 +774,162 @@ Only one copy of the game can use them at a time, so this copy will close.</sour
     <message>
         <source>BET %1</source>
         <extracomment>The names a screen reader reads of the main window&apos;s buttons; the buttons&apos; legends say the same. %1 is the bet per line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>APUESTA %1</translation>
     </message>
     <message numerus="yes">
         <source>spin at %n credit(s) per line</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>girar a %n crédito por línea</numerusform>
+            <numerusform>girar a %n créditos por línea</numerusform>
         </translation>
     </message>
     <message>
         <source>PLAY %1</source>
         <comment>button: lines played</comment>
         <extracomment>The button that chooses how many lines are played; %1 is their number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LÍNEAS %1</translation>
     </message>
     <message numerus="yes">
         <source>play %n line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>jugar %n línea</numerusform>
+            <numerusform>jugar %n líneas</numerusform>
         </translation>
     </message>
     <message>
         <source>COINS</source>
-        <translation type="unfinished"></translation>
+        <translation>MONEDAS</translation>
     </message>
     <message>
         <source>insert 15 credits</source>
-        <translation type="unfinished"></translation>
+        <translation>introducir 15 créditos</translation>
     </message>
     <message>
         <source>Fast Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinero rápido</translation>
     </message>
     <message>
         <source>insert 5000 credits</source>
-        <translation type="unfinished"></translation>
+        <translation>introducir 5000 créditos</translation>
     </message>
     <message>
         <source>DOUBLE UP</source>
-        <translation type="unfinished"></translation>
+        <translation>DOBLE O NADA</translation>
     </message>
     <message>
         <source>gamble the win on a card</source>
-        <translation type="unfinished"></translation>
+        <translation>arriesgar el premio a una carta</translation>
     </message>
     <message>
         <source>TAKE WIN</source>
-        <translation type="unfinished"></translation>
+        <translation>COBRAR</translation>
     </message>
     <message>
         <source>collect the total of the free spins</source>
-        <translation type="unfinished"></translation>
+        <translation>cobrar el total de las tiradas gratis</translation>
     </message>
     <message>
         <source>RED</source>
-        <translation type="unfinished"></translation>
+        <translation>ROJO</translation>
     </message>
     <message>
         <source>bet on a red card: pays twice the amount at risk</source>
-        <translation type="unfinished"></translation>
+        <translation>apostar a carta roja: paga el doble de lo que está en juego</translation>
     </message>
     <message>
         <source>BLACK</source>
-        <translation type="unfinished"></translation>
+        <translation>NEGRO</translation>
     </message>
     <message>
         <source>bet on a black card: pays twice the amount at risk</source>
-        <translation type="unfinished"></translation>
+        <translation>apostar a carta negra: paga el doble de lo que está en juego</translation>
     </message>
     <message>
         <source>HEARTS</source>
-        <translation type="unfinished"></translation>
+        <translation>CORAZONES</translation>
     </message>
     <message>
         <source>CLUBS</source>
-        <translation type="unfinished"></translation>
+        <translation>TRÉBOLES</translation>
     </message>
     <message>
         <source>DIAMONDS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAMANTES</translation>
     </message>
     <message>
         <source>SPADES</source>
-        <translation type="unfinished"></translation>
+        <translation>PICAS</translation>
     </message>
     <message>
         <source>bet on %1: pays four times the amount at risk</source>
         <extracomment>%1 is the suit in small letters (hearts, clubs, diamonds, spades).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>apostar a %1: paga cuatro veces lo que está en juego</translation>
     </message>
     <message>
         <source>end the gamble and collect the amount at risk</source>
-        <translation type="unfinished"></translation>
+        <translation>terminar el doble o nada y cobrar lo que está en juego</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos</translation>
     </message>
     <message>
         <source>Credits in dollars</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos en dólares</translation>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Premio</translation>
     </message>
     <message>
         <source>Win in dollars</source>
-        <translation type="unfinished"></translation>
+        <translation>Premio en dólares</translation>
     </message>
     <message>
         <source>Total bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta total</translation>
     </message>
     <message>
         <source>Total bet in dollars</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta total en dólares</translation>
     </message>
     <message>
         <source>Free spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas gratis</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta</translation>
     </message>
     <message>
         <source>Past card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta anterior</translation>
     </message>
     <message>
         <source>Gamble result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado del doble o nada</translation>
     </message>
     <message>
         <source>Gamble</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble o nada</translation>
     </message>
     <message>
         <source>guess the colour or the suit of the card</source>
-        <translation type="unfinished"></translation>
+        <translation>adivinar el color o el palo de la carta</translation>
     </message>
     <message>
         <source>Line %1</source>
         <extracomment>The marker of a payline at the side of the reels; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1</translation>
     </message>
     <message>
         <source>Reel %1: %2</source>
         <extracomment>A reel as a screen reader reads it: %1 its number, %2 the symbols it shows, separated by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rodillo %1: %2</translation>
     </message>
     <message>
         <source>top to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>de arriba abajo</translation>
     </message>
 </context>
 <context>
@@ -898,62 +938,62 @@ Only one copy of the game can use them at a time, so this copy will close.</sour
         <source>Mace</source>
         <comment>reel symbol</comment>
         <extracomment>The symbols of the reels, as the pay table names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maza</translation>
     </message>
     <message>
         <source>Tent</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tienda</translation>
     </message>
     <message>
         <source>Banner</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estandarte</translation>
     </message>
     <message>
         <source>Lion</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>León</translation>
     </message>
     <message>
         <source>Knight</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Caballero</translation>
     </message>
     <message>
         <source>Helmet</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yelmo</translation>
     </message>
     <message>
         <source>King</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rey</translation>
     </message>
     <message>
         <source>Queen</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reina</translation>
     </message>
     <message>
         <source>Jack</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jota</translation>
     </message>
     <message>
         <source>Nine</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nueve</translation>
     </message>
     <message>
         <source>Castle</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Castillo</translation>
     </message>
     <message>
         <source>Shield</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escudo</translation>
     </message>
 </context>
 </TS>

@@ -9,28 +9,33 @@ Version %2
 by the Zuruv Valdoran developers
 Free software: GNU GPL 3 or later</source>
         <extracomment>About window: %1 is the game&apos;s name, %2 its version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Version %2
+par les développeurs de Zuruv Valdoran
+Logiciel libre&#xa0;: GNU GPL 3 ou ultérieure</translation>
     </message>
     <message>
         <source>error Opening Link to %1<byte value="xd"/>
 <byte value="xd"/>
 %2</source>
         <extracomment>The web page of the About window could not be opened: %1 is its address, %2 the system&apos;s error number and words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l&apos;ouverture du lien %1<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>See More Zizav At :-</source>
         <extracomment>Before the button that opens the game&apos;s web page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plus de Zizav sur&#xa0;:</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>The About window&apos;s title; %1 is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
 </context>
 <context>
@@ -39,32 +44,32 @@ Free software: GNU GPL 3 or later</source>
         <source>hearts</source>
         <comment>card suit</comment>
         <extracomment>What a gamble was played on and the card it drew, in a sentence of the history (&quot;Gamble 40 on red, card spades: won 80.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cœur</translation>
     </message>
     <message>
         <source>clubs</source>
         <comment>card suit</comment>
-        <translation type="unfinished"></translation>
+        <translation>trèfle</translation>
     </message>
     <message>
         <source>diamonds</source>
         <comment>card suit</comment>
-        <translation type="unfinished"></translation>
+        <translation>carreau</translation>
     </message>
     <message>
         <source>spades</source>
         <comment>card suit</comment>
-        <translation type="unfinished"></translation>
+        <translation>pique</translation>
     </message>
     <message>
         <source>red</source>
         <comment>card colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>black</source>
         <comment>card colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>noir</translation>
     </message>
 </context>
 <context>
@@ -72,13 +77,14 @@ Free software: GNU GPL 3 or later</source>
     <message>
         <source>%1: %2 (try &apos;%1 --help&apos;)</source>
         <extracomment>A refusal of the command line: %1 the program, %2 why it is refused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 (essayez «&#xa0;%1 --help&#xa0;»)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]...
 </source>
         <extracomment>The first line of --help; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: %1 [OPTION]...
+</translation>
     </message>
     <message>
         <source>A medieval five-reel slot machine played with credits, never real money.
@@ -92,7 +98,19 @@ Only one copy of the game plays from a player file at a time; starting a
 second brings the first one&apos;s window forward.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Une machine à sous médiévale à cinq rouleaux, jouée avec des crédits, jamais
+avec de l&apos;argent réel.
+
+Cinq rouleaux et vingt lignes de paiement, un Bouclier joker, un Château
+scatter qui lance des tours gratuits automatiques avec multiplicateurs, un
+quitte ou double aux cartes, et six places de joueur qui gardent leurs
+crédits et leurs statistiques d&apos;une partie à l&apos;autre. Il se joue à la souris
+et à la barre d&apos;espace.
+
+Une seule copie du jeu joue à la fois à partir d&apos;un fichier de joueurs
+&#xa0;; en lancer une deuxième ramène la fenêtre de la première au premier plan.
+
+</translation>
     </message>
     <message>
         <source>Options:
@@ -108,7 +126,18 @@ Qt&apos;s other command-line options are passed on to it as well.
 
 </source>
         <extracomment>Keep the options themselves (-h, --help, -platform NAME ...) as they are, and the lines within 79 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Options&#xa0;:
+  -h, --help         afficher cette aide et quitter
+  --version          afficher la version et quitter
+
+Options de Qt&#xa0;:
+  -platform NAME     le système d&apos;affichage&#xa0;: xcb, wayland ou offscreen
+  -display DISPLAY   l&apos;affichage X où ouvrir la fenêtre
+  -style NAME        l&apos;apparence des commandes standard
+  -reverse           disposer les fenêtres de droite à gauche
+Les autres options de ligne de commande de Qt lui sont aussi transmises.
+
+</translation>
     </message>
     <message>
         <source>Files:
@@ -122,32 +151,41 @@ Qt&apos;s other command-line options are passed on to it as well.
                      ~/.local/share when unset)
 </source>
         <extracomment>Keep the file names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers&#xa0;:
+  $XDG_CONFIG_HOME/sad.ini
+                     les six places de joueur&#xa0;: crédits, statistiques, noms
+                     (XDG_CONFIG_HOME vaut ~/.config s&apos;il n&apos;est pas défini)
+  $XDG_CONFIG_HOME/zuruv-valdoran/settings.ini
+                     les réglages du son
+  $XDG_DATA_HOME/zuruv-valdoran/history/
+                     les dernières parties de chaque place (XDG_DATA_HOME
+                     vaut ~/.local/share s&apos;il n&apos;est pas défini)
+</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
         <extracomment>%1 is the option, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option %1 demande une valeur</translation>
     </message>
     <message>
         <source>the game takes no file or other argument after --</source>
-        <translation type="unfinished"></translation>
+        <translation>le jeu n&apos;accepte ni fichier ni autre argument après --</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue %1</translation>
     </message>
     <message>
         <source>unexpected argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu %1</translation>
     </message>
     <message>
         <source>this is a Wayland session, but Qt&apos;s Wayland support is not installed (on Debian: apt install qt6-wayland) and there is no X display (DISPLAY) to use instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>ceci est une session Wayland, mais la prise en charge de Wayland par Qt n&apos;est pas installée (sous Debian&#xa0;: apt install qt6-wayland) et aucun affichage X (DISPLAY) ne peut la remplacer.</translation>
     </message>
     <message>
         <source>no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are unset).</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun affichage où ouvrir la fenêtre du jeu (DISPLAY et WAYLAND_DISPLAY ne sont pas définies).</translation>
     </message>
 </context>
 <context>
@@ -155,12 +193,12 @@ Qt&apos;s other command-line options are passed on to it as well.
     <message>
         <source>yyyy-MM-dd HH:mm:ss</source>
         <extracomment>The form of a game&apos;s date and time in full, as a Qt date pattern (yyyy year, MM month, dd day, HH hour, mm minutes, ss seconds).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy HH:mm:ss</translation>
     </message>
     <message>
         <source>dd MMM HH:mm:ss</source>
         <extracomment>The short form of a game&apos;s date and time in the list of games, as a Qt date pattern (MMM the month&apos;s short name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dd MMM HH:mm:ss</translation>
     </message>
 </context>
 <context>
@@ -168,27 +206,27 @@ Qt&apos;s other command-line options are passed on to it as well.
     <message>
         <source>At Risk  %1</source>
         <extracomment>Gamble panel, at its top: the amount a guess stakes, %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En jeu  %1</translation>
     </message>
     <message>
         <source>Black/Red Win = %1</source>
         <extracomment>Gamble panel: what a right colour pays; %1 is the amount.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rouge/Noir = %1</translation>
     </message>
     <message>
         <source>Suit Win = %1</source>
         <extracomment>Gamble panel: what a right suit pays; %1 is the amount.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur = %1</translation>
     </message>
     <message>
         <source>No Win  </source>
         <extracomment>Gamble panel, at its top, once a guess has lost.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perdu  </translation>
     </message>
     <message>
         <source>past history</source>
         <extracomment>Gamble panel: under the cards drawn before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cartes précédentes</translation>
     </message>
 </context>
 <context>
@@ -196,219 +234,219 @@ Qt&apos;s other command-line options are passed on to it as well.
     <message>
         <source>%1  %2 x %3  win %4</source>
         <extracomment>A game in the list of the History window: %1 the date and time, %2 the lines played, %3 the bet per line, %4 the win.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2 x %3  gain %4</translation>
     </message>
     <message>
         <source>  free x%1</source>
         <extracomment>Added to a free spin&apos;s line in the list; %1 is its multiplier. Keep the two spaces in front.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  gratuit x%1</translation>
     </message>
     <message>
         <source>  free</source>
-        <translation type="unfinished"></translation>
+        <translation>  gratuit</translation>
     </message>
     <message>
         <source>  gambled %1</source>
         <extracomment>Added to a game&apos;s line in the list when its win was gambled: %1 is what the last guess left. Keep the two spaces in front.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  doublé&#xa0;: %1</translation>
     </message>
     <message>
         <source>  gamble lost</source>
-        <translation type="unfinished"></translation>
+        <translation>  double perdu</translation>
     </message>
     <message numerus="yes">
         <source>%Ln line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln ligne</numerusform>
+            <numerusform>%Ln lignes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln credit(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln crédit</numerusform>
+            <numerusform>%Ln crédits</numerusform>
         </translation>
     </message>
     <message>
         <source>Paid spin, %1 at %2: stake %3</source>
         <extracomment>The first sentence of a game&apos;s account: %1 the lines (e.g. &quot;20 lines&quot;), %2 the bet per line (e.g. &quot;5 credits&quot;), %3 the stake.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tour payé, %1 à %2&#xa0;: mise %3</translation>
     </message>
     <message>
         <source>Free spin, %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour gratuit, %1 à %2</translation>
     </message>
     <message>
         <source>, won %1.</source>
         <extracomment>Ends the first sentence of a game&apos;s account; %1 is the win.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, gain %1.</translation>
     </message>
     <message>
         <source>, no win.</source>
-        <translation type="unfinished"></translation>
+        <translation>, aucun gain.</translation>
     </message>
     <message>
         <source> Line %1: %2 %3 pay %4.</source>
         <extracomment>A paying line in a game&apos;s account: %1 the line, %2 how many symbols, %3 the symbol&apos;s name, %4 what it paid. Starts with a space: it follows the sentence before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Ligne %1&#xa0;: %2 × %3 paient %4.</translation>
     </message>
     <message numerus="yes">
         <source> %n Castles pay %1.</source>
         <extracomment>The Castles of a game that paid (two or more): %n of them, %1 their pay. Starts with a space.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n château paie %1.</numerusform>
+            <numerusform> %n châteaux paient %1.</numerusform>
         </translation>
     </message>
     <message>
         <source> 1 Castle.</source>
-        <translation type="unfinished"></translation>
+        <translation> 1 château.</translation>
     </message>
     <message>
         <source> Multiplier x%1.</source>
         <extracomment>The multiplier of a free spin&apos;s wins. Starts with a space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Multiplicateur x%1.</translation>
     </message>
     <message>
         <source> Not redrawn.</source>
         <extracomment>Whether the payout level drew the spin again before it stood: never, or %n times. Starts with a space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Pas de nouveau tirage.</translation>
     </message>
     <message numerus="yes">
         <source> Drawn again %Ln time(s) before.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Retiré %Ln fois auparavant.</numerusform>
+            <numerusform> Retiré %Ln fois auparavant.</numerusform>
         </translation>
     </message>
     <message>
         <source> Gamble %1 on %2, card %3: won %4.</source>
         <extracomment>A guess of the gamble: %1 the amount at risk, %2 the guess (red, black or a suit), %3 the card drawn (its suit), %4 what it won. Starts with a space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Double de %1 sur %2, carte %3&#xa0;: %4 gagnés.</translation>
     </message>
     <message>
         <source> Gamble %1 on %2, card %3: lost.</source>
-        <translation type="unfinished"></translation>
+        <translation> Double de %1 sur %2, carte %3&#xa0;: perdu.</translation>
     </message>
     <message>
         <source> TAKE WIN paid the run&apos;s %1.</source>
         <extracomment>The win collected: after a free-spin run with TAKE WIN, or after a gamble with its Take Win; %1 is the amount. Starts with a space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ENCAISSER a payé les %1 de la série.</translation>
     </message>
     <message>
         <source> Take Win paid %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Encaisser a payé %1.</translation>
     </message>
     <message>
         <source> Credits after: %1.</source>
         <extracomment>The last sentence of a game&apos;s account. Starts with a space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Crédits ensuite&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Games, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties, les plus récentes en tête&#xa0;:</translation>
     </message>
     <message>
         <source>Games, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties, les plus récentes en tête</translation>
     </message>
     <message>
         <source>Game</source>
         <extracomment>A screen reader&apos;s name of the account of the chosen game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <source>Balance chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe des crédits</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Game History</source>
         <extracomment>The History window&apos;s title, with the player&apos;s name (%1) where there is one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Historique des parties</translation>
     </message>
     <message>
         <source>Game History - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des parties - %1</translation>
     </message>
     <message>
         <source>No games in this player&apos;s history yet.</source>
         <extracomment>%1 names the file and says what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie dans l&apos;historique de ce joueur pour l&apos;instant.</translation>
     </message>
     <message>
         <source>The history could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique n&apos;a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Paid spin of %1</source>
         <extracomment>Over the reels of the chosen game; %1 is its date and time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tour payé du %1</translation>
     </message>
     <message>
         <source>Free spin of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour gratuit du %1</translation>
     </message>
     <message>
         <source>from %1 to %2 over %3; high %4, low %5</source>
         <extracomment>The balance chart&apos;s scale: the credits %1 after the first game and %2 after the last, %3 the games (e.g. &quot;25 games&quot;), %4 the highest and %5 the lowest credits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de %1 à %2 en %3&#xa0;; maximum %4, minimum %5</translation>
     </message>
     <message numerus="yes">
         <source>%Ln game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln partie</numerusform>
+            <numerusform>%Ln parties</numerusform>
         </translation>
     </message>
     <message>
         <source>Credits after each game, %1:</source>
         <extracomment>Over the balance chart; %1 is its scale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crédits après chaque partie, %1&#xa0;:</translation>
     </message>
     <message>
         <source>credits %1; the chosen game left %2</source>
         <extracomment>What a screen reader says of the chart: %1 its scale, %2 the credits the chosen game left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>crédits %1&#xa0;; la partie choisie a laissé %2</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>No Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de gain</translation>
     </message>
     <message>
         <source>Good Luck</source>
         <extracomment>Shown where the win goes while the reels turn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bonne chance</translation>
     </message>
     <message>
         <source>Not enough credit !</source>
         <extracomment>Shown across the reels when the stake is more than the credits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crédit insuffisant&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>     Freespins Remaining  %n</source>
         <extracomment>Under the reels during a free-spin run; %n is how many are left. The leading spaces centre it over the buttons.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>     Tour gratuit restant&#xa0;: %n</numerusform>
+            <numerusform>     Tours gratuits restants&#xa0;: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Freespins Completed          </source>
         <extracomment>Under the reels once the run&apos;s last free spin has turned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tours gratuits finis          </translation>
     </message>
     <message>
         <source>Current Player       %1</source>
         <extracomment>The main window&apos;s title; %1 is the player&apos;s name. The spaces stand between the two on the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joueur       %1</translation>
     </message>
 </context>
 <context>
@@ -416,37 +454,37 @@ Qt&apos;s other command-line options are passed on to it as well.
     <message>
         <source>&amp;about</source>
         <extracomment>The commands of the menu bar; the letter after &amp; is the one that opens it with Alt. Choose letters so that no two commands of the bar share one (About, Paytable, Options, Exit, History, Sound).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>&amp;Paytable</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Table des gains</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Son</translation>
     </message>
     <message>
         <source>&amp;Mute</source>
         <extracomment>Sound menu: no sound at all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Muet</translation>
     </message>
     <message>
         <source>Volume %1 %</source>
         <extracomment>Sound menu: the loudness, %1 in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volume %1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -454,27 +492,27 @@ Qt&apos;s other command-line options are passed on to it as well.
     <message>
         <source>Sorry... You&apos;ve reached the limit, <byte value="xd"/>Please lose some more first<byte value="xd"/>(Shouldn&apos;t take long !!!)</source>
         <extracomment>Fast Money refused: the credits are near the most the game keeps. <byte value="xd"/> breaks the line; the tone is a joke.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Désolé... Vous avez atteint la limite, <byte value="xd"/>Perdez-en d&apos;abord un peu<byte value="xd"/>(Ça ne devrait pas tarder&#xa0;!!!)</translation>
     </message>
     <message>
         <source>A file of the game could not be kept.<byte value="xd"/>%1<byte value="xd"/>Your credits are not affected; the game goes on.</source>
         <extracomment>%1 names the file and says what went wrong; <byte value="xd"/> breaks the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier du jeu n&apos;a pas pu être conservé.<byte value="xd"/>%1<byte value="xd"/>Vos crédits n&apos;en souffrent pas&#xa0;; le jeu continue.</translation>
     </message>
     <message>
         <source>Your credits could not be saved.<byte value="xd"/>%1<byte value="xd"/>The game goes on and keeps trying to save them.</source>
         <extracomment>%1 names the file and says what went wrong; <byte value="xd"/> breaks the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vos crédits n&apos;ont pas pu être enregistrés.<byte value="xd"/>%1<byte value="xd"/>Le jeu continue et réessaie de les enregistrer.</translation>
     </message>
     <message>
         <source>               LARGE FONTS BEING USED !!!</source>
         <extracomment>The title of the message shown when the screen is not at 96 pixels per inch; the spaces centre it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>               GRANDES POLICES UTILISÉES&#xa0;!!!</translation>
     </message>
     <message>
         <source>You are still using Large Fonts!!,This Game Will Not Run Correctly.<byte value="xd"/>There is no facility in this software to change them.<byte value="xd"/>To Change Manually :-<byte value="xd"/>Right Click On DeskTop<byte value="xd"/>Select Properties<byte value="xd"/>Select Settings<byte value="xd"/>Click Advanced Button<byte value="xd"/>Select SMALL Fonts (or 96 DPI)<byte value="xd"/>A Re-Boot Is Then Required<byte value="xd"/><byte value="xd"/>To Change Back After Do The Reverse :-<byte value="xd"/></source>
         <extracomment>The message shown when the screen is not at 96 pixels per inch, before the game ends. <byte value="xd"/> breaks the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez toujours de grandes polices&#xa0;!! Ce jeu ne fonctionnera pas correctement.<byte value="xd"/>Ce logiciel ne permet pas de les changer.<byte value="xd"/>Pour les changer à la main&#xa0;:-<byte value="xd"/>Clic droit sur le Bureau<byte value="xd"/>Choisir Propriétés<byte value="xd"/>Choisir Paramètres<byte value="xd"/>Cliquer sur le bouton Avancé<byte value="xd"/>Choisir PETITES polices (ou 96 PPP)<byte value="xd"/>Un redémarrage est ensuite nécessaire<byte value="xd"/><byte value="xd"/>Pour revenir en arrière, faire l&apos;inverse&#xa0;:-<byte value="xd"/></translation>
     </message>
     <message>
         <source>Zuruv_Valdoran is already running, with the player records in<byte value="xd"/>
@@ -482,16 +520,19 @@ Qt&apos;s other command-line options are passed on to it as well.
 <byte value="xd"/>
 Only one copy of the game can use them at a time, so this copy will close.</source>
         <extracomment>%1 is the file of the player records.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zuruv_Valdoran est déjà lancé, avec les fiches des joueurs dans<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Une seule copie du jeu peut les utiliser à la fois, cette copie va donc se fermer.</translation>
     </message>
     <message>
         <source>%1; a second copy of the game would not be noticed</source>
         <extracomment>%1 says why the lock of the player file could not be taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; une deuxième copie du jeu ne serait pas remarquée</translation>
     </message>
     <message>
         <source>a second copy cannot bring this one forward</source>
-        <translation type="unfinished"></translation>
+        <translation>une deuxième copie ne pourra pas ramener celle-ci au premier plan</translation>
     </message>
 </context>
 <context>
@@ -499,234 +540,234 @@ Only one copy of the game can use them at a time, so this copy will close.</sour
     <message>
         <source>Games Played            </source>
         <extracomment>The statistics of the Options window. Each comes three times, with different spaces after it: before its number, and alone after the window opens or a slot is chosen. The spaces line the numbers up; a translation may space them as its own words need, as long as the line fits its box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parties jouées            </translation>
     </message>
     <message>
         <source>Games Played      </source>
-        <translation type="unfinished"></translation>
+        <translation>Parties jouées      </translation>
     </message>
     <message>
         <source>Games Played          </source>
-        <translation type="unfinished"></translation>
+        <translation>Parties jouées          </translation>
     </message>
     <message>
         <source>Total Wagered           </source>
-        <translation type="unfinished"></translation>
+        <translation>Total misé                  </translation>
     </message>
     <message>
         <source>Total Wagered     </source>
-        <translation type="unfinished"></translation>
+        <translation>Total misé       </translation>
     </message>
     <message>
         <source>Total Wagered         </source>
-        <translation type="unfinished"></translation>
+        <translation>Total misé           </translation>
     </message>
     <message>
         <source>Total Won                   </source>
-        <translation type="unfinished"></translation>
+        <translation>Total gagné                </translation>
     </message>
     <message>
         <source>Total Won      </source>
-        <translation type="unfinished"></translation>
+        <translation>Total gagné      </translation>
     </message>
     <message>
         <source>Total Won          </source>
-        <translation type="unfinished"></translation>
+        <translation>Total gagné          </translation>
     </message>
     <message>
         <source>Winning/Losing           </source>
-        <translation type="unfinished"></translation>
+        <translation>Gain/Perte                  </translation>
     </message>
     <message>
         <source>Winning/Losing     </source>
-        <translation type="unfinished"></translation>
+        <translation>Gain/Perte         </translation>
     </message>
     <message>
         <source>Winning/Losing      </source>
-        <translation type="unfinished"></translation>
+        <translation>Gain/Perte          </translation>
     </message>
     <message>
         <source>Returned To Player     % </source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de retour       % </translation>
     </message>
     <message>
         <source>Returned To Player     </source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de retour       </translation>
     </message>
     <message>
         <source>Returned To Player </source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de retour </translation>
     </message>
     <message>
         <source>Total Invested             </source>
-        <translation type="unfinished"></translation>
+        <translation>Total investi              </translation>
     </message>
     <message>
         <source>Total Invested      </source>
-        <translation type="unfinished"></translation>
+        <translation>Total investi       </translation>
     </message>
     <message>
         <source>Total Invested     </source>
-        <translation type="unfinished"></translation>
+        <translation>Total investi      </translation>
     </message>
     <message>
         <source>Current Player    %1</source>
         <extracomment>The box of the chosen slot&apos;s player; %1 is the name in capitals. The three differ in the spaces after the words, which a translation may keep the same.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joueur    %1</translation>
     </message>
     <message>
         <source>Current Player   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur   %1</translation>
     </message>
     <message>
         <source>Current Player  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur  %1</translation>
     </message>
     <message>
         <source>Vacant</source>
         <extracomment>A player slot that no one has named yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>Current Speed =   %1</source>
         <extracomment>Under the reel-speed options; %1 is the chosen speed, 1 to 5 (none before one is chosen).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse actuelle =   %1</translation>
     </message>
     <message>
         <source>Valdoran Options</source>
         <extracomment>The Options window&apos;s title, and the frame around all of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Options de Valdoran</translation>
     </message>
     <message>
         <source>Input Player Name                                        Then Enter</source>
         <extracomment>One label around the name box: the words before the spaces stand left of the box, those after them right of it. Keep the two parts that far apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom du joueur                                                puis Entrée</translation>
     </message>
     <message>
         <source>O.K. Close and save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>OK : fermer et enregistrer</translation>
     </message>
     <message>
         <source>Win Counter</source>
         <extracomment>The frame of the two options that switch the counting up of wins on or off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Compteur de gains</translation>
     </message>
     <message>
         <source>Screen Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille d&apos;écran</translation>
     </message>
     <message>
         <source>800 X 600 Small</source>
         <extracomment>The game drawn as on an 800 x 600 screen: small on the desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>800 X 600 Petit</translation>
     </message>
     <message>
         <source>640 X 480  Large</source>
         <extracomment>The game drawn as on a 640 x 480 screen: large on the desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>640 X 480  Grand</translation>
     </message>
     <message>
         <source>Note:- Some machines  may not support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque&#xa0;: certaines machines ne gèrent pas cette fonction.</translation>
     </message>
     <message>
         <source>Reel Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse des rouleaux</translation>
     </message>
     <message>
         <source>&lt;&lt;&lt;Faster                              Slower&gt;&gt;&gt;</source>
         <extracomment>Under the five reel-speed options: the left end is the fastest, the right end the slowest. Keep the two words that far apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;&lt;Plus vite                         Plus lent&gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Payout %</source>
         <extracomment>The frame of the payout levels: how much of what is wagered the machine pays back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Redistribution&#xa0;%</translation>
     </message>
     <message>
         <source>Tight</source>
         <comment>payout level</comment>
         <extracomment>The payout level that pays back least: large wins are often drawn again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Serré</translation>
     </message>
     <message>
         <source>Loose</source>
         <comment>payout level</comment>
         <extracomment>The payout level between Tight and Looser (a &quot;loose&quot; machine pays generously).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Large</translation>
     </message>
     <message>
         <source>Looser !!</source>
         <comment>payout level</comment>
         <extracomment>The payout level that pays back most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plus large&#xa0;!!</translation>
     </message>
     <message>
         <source>Player name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du joueur</translation>
     </message>
     <message>
         <source>type a name of up to 12 characters, then press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>tapez un nom d&apos;au plus 12 caractères, puis appuyez sur Entrée</translation>
     </message>
     <message>
         <source>Win counter on</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur de gains activé</translation>
     </message>
     <message>
         <source>Win counter off</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur de gains désactivé</translation>
     </message>
     <message>
         <source>Reel speed %1</source>
         <extracomment>A screen reader&apos;s name of a reel-speed option; %1 is 1 (fastest) to 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse des rouleaux %1</translation>
     </message>
     <message>
         <source>fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>la plus rapide</translation>
     </message>
     <message>
         <source>slowest</source>
-        <translation type="unfinished"></translation>
+        <translation>la plus lente</translation>
     </message>
     <message>
         <source>Nothing Entered</source>
         <extracomment>The name box was empty, or held more than 12 characters, when Enter was pressed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom saisi</translation>
     </message>
     <message>
         <source>Name Too Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom trop long</translation>
     </message>
     <message>
         <source>Wincounter ON</source>
         <extracomment>The option that shows, of the two, says whether wins are counted up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Compteur OUI</translation>
     </message>
     <message>
         <source>Wincounter OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur NON</translation>
     </message>
     <message>
         <source>Are you sure you want to Delete Current Player&apos;s Details ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer les données du joueur actuel&#xa0;?</translation>
     </message>
     <message>
         <source>Delete Currentplayer  (%1) Details</source>
         <extracomment>The button that sets the chosen slot&apos;s credits and statistics back to nothing; %1 is the player&apos;s name as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les données de  (%1)</translation>
     </message>
 </context>
 <context>
     <name>Paytable</name>
     <message>
         <source>PAYTABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>TABLE DES GAINS</translation>
     </message>
     <message>
         <source>Close Paytable</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la table</translation>
     </message>
 </context>
 <context>
@@ -734,162 +775,162 @@ Only one copy of the game can use them at a time, so this copy will close.</sour
     <message>
         <source>BET %1</source>
         <extracomment>The names a screen reader reads of the main window&apos;s buttons; the buttons&apos; legends say the same. %1 is the bet per line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISE %1</translation>
     </message>
     <message numerus="yes">
         <source>spin at %n credit(s) per line</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>lancer à %n crédit par ligne</numerusform>
+            <numerusform>lancer à %n crédits par ligne</numerusform>
         </translation>
     </message>
     <message>
         <source>PLAY %1</source>
         <comment>button: lines played</comment>
         <extracomment>The button that chooses how many lines are played; %1 is their number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LIGNES %1</translation>
     </message>
     <message numerus="yes">
         <source>play %n line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>jouer %n ligne</numerusform>
+            <numerusform>jouer %n lignes</numerusform>
         </translation>
     </message>
     <message>
         <source>COINS</source>
-        <translation type="unfinished"></translation>
+        <translation>PIÈCES</translation>
     </message>
     <message>
         <source>insert 15 credits</source>
-        <translation type="unfinished"></translation>
+        <translation>insérer 15 crédits</translation>
     </message>
     <message>
         <source>Fast Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent rapide</translation>
     </message>
     <message>
         <source>insert 5000 credits</source>
-        <translation type="unfinished"></translation>
+        <translation>insérer 5000 crédits</translation>
     </message>
     <message>
         <source>DOUBLE UP</source>
-        <translation type="unfinished"></translation>
+        <translation>QUITTE OU DOUBLE</translation>
     </message>
     <message>
         <source>gamble the win on a card</source>
-        <translation type="unfinished"></translation>
+        <translation>jouer le gain sur une carte</translation>
     </message>
     <message>
         <source>TAKE WIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ENCAISSER</translation>
     </message>
     <message>
         <source>collect the total of the free spins</source>
-        <translation type="unfinished"></translation>
+        <translation>encaisser le total des tours gratuits</translation>
     </message>
     <message>
         <source>RED</source>
-        <translation type="unfinished"></translation>
+        <translation>ROUGE</translation>
     </message>
     <message>
         <source>bet on a red card: pays twice the amount at risk</source>
-        <translation type="unfinished"></translation>
+        <translation>miser sur une carte rouge&#xa0;: paie deux fois la somme en jeu</translation>
     </message>
     <message>
         <source>BLACK</source>
-        <translation type="unfinished"></translation>
+        <translation>NOIR</translation>
     </message>
     <message>
         <source>bet on a black card: pays twice the amount at risk</source>
-        <translation type="unfinished"></translation>
+        <translation>miser sur une carte noire&#xa0;: paie deux fois la somme en jeu</translation>
     </message>
     <message>
         <source>HEARTS</source>
-        <translation type="unfinished"></translation>
+        <translation>CŒUR</translation>
     </message>
     <message>
         <source>CLUBS</source>
-        <translation type="unfinished"></translation>
+        <translation>TRÈFLE</translation>
     </message>
     <message>
         <source>DIAMONDS</source>
-        <translation type="unfinished"></translation>
+        <translation>CARREAU</translation>
     </message>
     <message>
         <source>SPADES</source>
-        <translation type="unfinished"></translation>
+        <translation>PIQUE</translation>
     </message>
     <message>
         <source>bet on %1: pays four times the amount at risk</source>
         <extracomment>%1 is the suit in small letters (hearts, clubs, diamonds, spades).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>miser sur %1&#xa0;: paie quatre fois la somme en jeu</translation>
     </message>
     <message>
         <source>end the gamble and collect the amount at risk</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêter le quitte ou double et encaisser la somme en jeu</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédits</translation>
     </message>
     <message>
         <source>Credits in dollars</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédits en dollars</translation>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain</translation>
     </message>
     <message>
         <source>Win in dollars</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain en dollars</translation>
     </message>
     <message>
         <source>Total bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise totale</translation>
     </message>
     <message>
         <source>Total bet in dollars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise totale en dollars</translation>
     </message>
     <message>
         <source>Free spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours gratuits</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>Past card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte précédente</translation>
     </message>
     <message>
         <source>Gamble result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat du quitte ou double</translation>
     </message>
     <message>
         <source>Gamble</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte ou double</translation>
     </message>
     <message>
         <source>guess the colour or the suit of the card</source>
-        <translation type="unfinished"></translation>
+        <translation>deviner la couleur ou l&apos;enseigne de la carte</translation>
     </message>
     <message>
         <source>Line %1</source>
         <extracomment>The marker of a payline at the side of the reels; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1</translation>
     </message>
     <message>
         <source>Reel %1: %2</source>
         <extracomment>A reel as a screen reader reads it: %1 its number, %2 the symbols it shows, separated by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rouleau %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>top to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>de haut en bas</translation>
     </message>
 </context>
 <context>
@@ -898,62 +939,62 @@ Only one copy of the game can use them at a time, so this copy will close.</sour
         <source>Mace</source>
         <comment>reel symbol</comment>
         <extracomment>The symbols of the reels, as the pay table names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masse</translation>
     </message>
     <message>
         <source>Tent</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tente</translation>
     </message>
     <message>
         <source>Banner</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bannière</translation>
     </message>
     <message>
         <source>Lion</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lion</translation>
     </message>
     <message>
         <source>Knight</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chevalier</translation>
     </message>
     <message>
         <source>Helmet</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heaume</translation>
     </message>
     <message>
         <source>King</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Roi</translation>
     </message>
     <message>
         <source>Queen</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dame</translation>
     </message>
     <message>
         <source>Jack</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valet</translation>
     </message>
     <message>
         <source>Nine</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neuf</translation>
     </message>
     <message>
         <source>Castle</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Château</translation>
     </message>
     <message>
         <source>Shield</source>
         <comment>reel symbol</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier</translation>
     </message>
 </context>
 </TS>

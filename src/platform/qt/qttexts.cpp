@@ -45,7 +45,8 @@ QtTexts::QtTexts(const QStringList& languages) {
         found = true;
         break;
       }
-    if (!found) continue;
+    // A translation with no text in it yet is none.
+    if (!found || t->isEmpty()) continue;
     game_ = std::move(t);
     language_ = lang.toStdString();
     // The player's own region where it writes the language ("de-AT"),

@@ -183,6 +183,23 @@ class NoWindows : public Windows {
   std::vector<Form*> attached;
 };
 
+// The texts the game is built with: the source texts, unless a test
+// chooses other ones before it builds the window.
+class ChosenTexts final : public Texts {
+ public:
+  const Texts* chosen = nullptr;
+  std::string translate(const SourceText& text, int64_t n = 0) const override {
+    return chosen ? chosen->translate(text, n) : SourceTexts::english(text, n);
+  }
+  std::optional<std::string> number(int64_t n) const override {
+    return chosen ? chosen->number(n) : std::nullopt;
+  }
+  std::optional<std::string> dateTime(int64_t utcMs, DateForm form) const override {
+    return chosen ? chosen->dateTime(utcMs, form) : std::nullopt;
+  }
+  std::string language() const override { return chosen ? chosen->language() : "en"; }
+};
+
 struct TestPlatform {
   FakeEventLoop loop;
   ScriptedRandom random;
@@ -194,7 +211,7 @@ struct TestPlatform {
   FakeShell shell;
   NoWindows windows;
   MemoryFiles files;
-  SourceTexts texts;
+  ChosenTexts texts;
   Platform platform{loop,  random, dialogs, store, sound, resources,
                     display, shell, windows, files, texts};
 };
