@@ -551,7 +551,7 @@ Nur eine Kopie des Spiels kann sie zugleich verwenden, deshalb wird diese Kopie 
     </message>
     <message>
         <source>Total Wagered           </source>
-        <translation>Gesamteinsatz             </translation>
+        <translation>Gesamteinsatz          </translation>
     </message>
     <message>
         <source>Total Wagered     </source>
@@ -563,7 +563,7 @@ Nur eine Kopie des Spiels kann sie zugleich verwenden, deshalb wird diese Kopie 
     </message>
     <message>
         <source>Total Won                   </source>
-        <translation>Gesamtgewinn               </translation>
+        <translation>Gesamtgewinn            </translation>
     </message>
     <message>
         <source>Total Won      </source>
@@ -575,7 +575,7 @@ Nur eine Kopie des Spiels kann sie zugleich verwenden, deshalb wird diese Kopie 
     </message>
     <message>
         <source>Winning/Losing           </source>
-        <translation>Plus/Minus                   </translation>
+        <translation>Plus/Minus                </translation>
     </message>
     <message>
         <source>Winning/Losing     </source>
@@ -587,7 +587,7 @@ Nur eine Kopie des Spiels kann sie zugleich verwenden, deshalb wird diese Kopie 
     </message>
     <message>
         <source>Returned To Player     % </source>
-        <translation>Auszahlungsquote   % </translation>
+        <translation>Auszahlungsquote      % </translation>
     </message>
     <message>
         <source>Returned To Player     </source>
@@ -599,7 +599,7 @@ Nur eine Kopie des Spiels kann sie zugleich verwenden, deshalb wird diese Kopie 
     </message>
     <message>
         <source>Total Invested             </source>
-        <translation>Eingezahlt                    </translation>
+        <translation>Eingezahlt                </translation>
     </message>
     <message>
         <source>Total Invested      </source>

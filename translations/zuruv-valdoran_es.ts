@@ -539,7 +539,7 @@ Solo una copia del juego puede usarlos a la vez, así que esta copia se cerrará
     <message>
         <source>Games Played            </source>
         <extracomment>The statistics of the Options window. Each comes three times, with different spaces after it: before its number, and alone after the window opens or a slot is chosen. The spaces line the numbers up; a translation may space them as its own words need, as long as the line fits its box.</extracomment>
-        <translation>Partidas jugadas        </translation>
+        <translation>Partidas jugadas         </translation>
     </message>
     <message>
         <source>Games Played      </source>
@@ -563,7 +563,7 @@ Solo una copia del juego puede usarlos a la vez, así que esta copia se cerrará
     </message>
     <message>
         <source>Total Won                   </source>
-        <translation>Total ganado             </translation>
+        <translation>Total ganado              </translation>
     </message>
     <message>
         <source>Total Won      </source>
@@ -587,7 +587,7 @@ Solo una copia del juego puede usarlos a la vez, así que esta copia se cerrará
     </message>
     <message>
         <source>Returned To Player     % </source>
-        <translation>Retorno al jugador   % </translation>
+        <translation>Retorno al jugador     % </translation>
     </message>
     <message>
         <source>Returned To Player     </source>
@@ -599,7 +599,7 @@ Solo una copia del juego puede usarlos a la vez, así que esta copia se cerrará
     </message>
     <message>
         <source>Total Invested             </source>
-        <translation>Total invertido           </translation>
+        <translation>Total invertido            </translation>
     </message>
     <message>
         <source>Total Invested      </source>

@@ -552,7 +552,7 @@ Une seule copie du jeu peut les utiliser à la fois, cette copie va donc se ferm
     </message>
     <message>
         <source>Total Wagered           </source>
-        <translation>Total misé                  </translation>
+        <translation>Total misé               </translation>
     </message>
     <message>
         <source>Total Wagered     </source>
@@ -564,7 +564,7 @@ Une seule copie du jeu peut les utiliser à la fois, cette copie va donc se ferm
     </message>
     <message>
         <source>Total Won                   </source>
-        <translation>Total gagné                </translation>
+        <translation>Total gagné               </translation>
     </message>
     <message>
         <source>Total Won      </source>
@@ -576,7 +576,7 @@ Une seule copie du jeu peut les utiliser à la fois, cette copie va donc se ferm
     </message>
     <message>
         <source>Winning/Losing           </source>
-        <translation>Gain/Perte                  </translation>
+        <translation>Gain/Perte                </translation>
     </message>
     <message>
         <source>Winning/Losing     </source>
@@ -588,7 +588,7 @@ Une seule copie du jeu peut les utiliser à la fois, cette copie va donc se ferm
     </message>
     <message>
         <source>Returned To Player     % </source>
-        <translation>Taux de retour       % </translation>
+        <translation>Taux de retour          % </translation>
     </message>
     <message>
         <source>Returned To Player     </source>
@@ -600,7 +600,7 @@ Une seule copie du jeu peut les utiliser à la fois, cette copie va donc se ferm
     </message>
     <message>
         <source>Total Invested             </source>
-        <translation>Total investi              </translation>
+        <translation>Total investi               </translation>
     </message>
     <message>
         <source>Total Invested      </source>

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real game window offscreen on scripted draws, plays a fixed
 // winning spin and a free-spin run, and saves screenshots of the window.
-// Usage: zuruv-valdoran-shots OUT_DIR [scale]
+// Usage: zuruv-valdoran-shots OUT_DIR [scale [language]]
+// With a language ("de"), the game speaks it and the pictures are named
+// after it ("options-de.png"); the run's last spins are left out.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,6 +29,7 @@ namespace {
 using namespace zv;
 
 struct Shots : sim::QtWindow {
+  explicit Shots(const QStringList& languages) : QtWindow(languages) {}
   QString dir;
 
   bool runUntil(const std::function<bool()>& done, int maxMs) {
@@ -67,9 +70,14 @@ int main(int argc, char** argv) {
   qt::registerBundledFonts();
   const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
   const int scale = argc > 2 ? std::atoi(argv[2]) : 1;
+  const QString language = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
   QDir().mkpath(dir);
 
-  Shots s;
+  Shots s(language.isEmpty() ? QStringList() : QStringList{language});
+  if (!language.isEmpty() && s.texts.language() != language.toStdString()) {
+    std::fprintf(stderr, "the game has no translation for %s\n", language.toLocal8Bit().constData());
+    return 1;
+  }
   s.dir = dir;
   sim::storeRecord(s.store, 1, "1", "1", "1", "20000", "15000", "14200", "9200", "750",
                     "Aldric");
@@ -77,7 +85,8 @@ int main(int argc, char** argv) {
   // The offscreen screen is 800 x 600: presenting 400 x 300 doubles the scale.
   if (scale == 2) s.program.display.SetScreenResolution(400, 300);
   s.runFor(300);
-  const std::string suffix = scale == 2 ? "@2x" : "";
+  const std::string suffix =
+      (language.isEmpty() ? std::string() : "-" + language.toStdString()) + (scale == 2 ? "@2x" : "");
   auto name = [&](const char* base) {
     static std::string n;
     n = std::string(base) + suffix + ".png";
@@ -142,7 +151,7 @@ int main(int argc, char** argv) {
 
   // The run plays itself to its end and waits for TAKE WIN (scale 1 only:
   // fourteen more spins take a minute and a half of real time).
-  if (scale == 1) {
+  if (scale == 1 && language.isEmpty()) {
     s.runUntil([&] { return s.win.form().control("takewin").visible(); }, 400000);
     s.runFor(500);
     s.save(name("complete"));
