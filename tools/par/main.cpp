@@ -3,6 +3,7 @@
 // zuruv-valdoran-par: the game's exact mathematics, from the rules that settle
 // every spin.
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "par/progress.h"
 #include "par/report.h"
 #include "par/simulate.h"
+#include "par/workers.h"
 #include "sim/gamesim.h"
 #include "game/valdoran.h"
 #include "platform/commandline.h"
@@ -43,7 +45,8 @@ constexpr const char* kUsage =
     "  --json           print JSON instead of text\n"
     "  --lines LIST     line counts, comma separated (default 1,5,10,15,20)\n"
     "  --bet N          bet per line: 1, 2, 3, 5, 10 or 20 (default 1)\n"
-    "  --threads N      threads of the enumeration (default: one per core)\n"
+    "  --threads N      threads of the enumeration, and of the simulations, one level and\n"
+    "                   line count each (default: as many as help, up to one per core)\n"
     "  --check N        also play N paid spins at random through the settlement rules for\n"
     "                   every level and line count, and compare with the exact return\n"
     "  --simulate N     also play N paid spins through the game's main window on the test\n"
@@ -151,6 +154,36 @@ SimulationResult toResult(const zv::sim::GameSimulation& g) {
   return r;
 }
 
+// Plays one simulation for each payout level and line count, each on its own thread (up to --threads, by default one per core),
+// and adds them to the sheet's checks in the order of the levels and lines.
+// play(level, lines, share) returns the result and keeps share, the part of
+// its spins played, up to date; the calling thread shows the progress.
+template <class Play>
+void playEach(ParSheet& sheet, const Options& o, const char* source, const char* label,
+              Play play) {
+  const size_t lineCounts = o.lines.size();
+  const size_t jobs = sheet.levels.size() * lineCounts;
+  std::vector<SimulationResult> results(jobs);
+  std::vector<std::atomic<double>> shares(jobs);
+  ProgressBar bar(label);
+  runJobs(
+      jobs, o.threads,
+      [&](size_t job) {
+        results[job] = play(sheet.levels[job / lineCounts], o.lines[job % lineCounts], shares[job]);
+        shares[job].store(1.0, std::memory_order_relaxed);
+      },
+      [&] {
+        double done = 0;
+        for (const auto& share : shares) done += share.load(std::memory_order_relaxed);
+        bar.update(done / double(jobs));
+      });
+  for (size_t job = 0; job < jobs; ++job) {
+    const size_t li = job / lineCounts, l = job % lineCounts;
+    sheet.checks.push_back({source, sheet.levels[li], o.lines[l], o.seed, results[job],
+                            &sheet.figures[li][l]});
+  }
+}
+
 // The pay-table picture states the return of each level at 20 lines.
 int fillPaytable(const Options& o, const ParSheet& sheet) {
   std::ifstream in(o.paytableIn, std::ios::binary);
@@ -185,9 +218,9 @@ int run(const Options& o) {
   sheet.betperline = o.bet;
   sheet.lineCounts = o.lines;
   sheet.levels.assign(kPayoutLevels.begin(), kPayoutLevels.end());
-  sheet.threads = o.threads ? o.threads : std::max(1u, std::thread::hardware_concurrency());
-
   const StopSets all = StopSets::all();
+  sheet.threads = enumerationThreads(all, o.lines, o.threads);
+
   std::vector<OutcomeTable> tables;
   {
     ProgressBar bar("Enumerating outcomes");
@@ -199,52 +232,30 @@ int run(const Options& o) {
   sheet.enumerationMs = msSince(start);
   sheet.outcomes = tables.front().outcomes();
 
-  for (const PayoutLevel& level : sheet.levels) {
-    sheet.figures.emplace_back();
-    for (const OutcomeTable& t : tables)
-      sheet.figures.back().push_back(parFigures(t, level.machinepay, o.bet));
-  }
+  sheet.figures = parFigures(sheet.levels, tables, o.bet, o.threads);
 
-  if (o.checkSpins > 0) {
-    ProgressBar bar("Playing random spins");
-    const double parts = static_cast<double>(sheet.levels.size() * o.lines.size());
-    int done = 0;
-    for (size_t li = 0; li < sheet.levels.size(); ++li)
-      for (size_t l = 0; l < o.lines.size(); ++l, ++done) {
-        SimulationRequest req;
-        req.linesplayed = o.lines[l];
-        req.betperline = o.bet;
-        req.machinepay = sheet.levels[li].machinepay;
-        req.paidSpins = o.checkSpins;
-        req.seed = o.seed;
-        req.progress = [&](double f) { bar.update((done + f) / parts); };
-        sheet.checks.push_back({"settlement rules", sheet.levels[li], o.lines[l], o.seed,
-                                simulateSettlement(req), nullptr});
-      }
-    // Pointers only once the figures no longer move.
-    size_t k = 0;
-    for (size_t li = 0; li < sheet.levels.size(); ++li)
-      for (size_t l = 0; l < o.lines.size(); ++l) sheet.checks[k++].exact = &sheet.figures[li][l];
-  }
-  if (o.simulateSpins > 0) {
-    ProgressBar bar("Playing the main window");
-    const double parts = static_cast<double>(sheet.levels.size() * o.lines.size());
-    const size_t first = sheet.checks.size();
-    int done = 0;
-    for (size_t li = 0; li < sheet.levels.size(); ++li)
-      for (size_t l = 0; l < o.lines.size(); ++l, ++done) {
-        const zv::sim::GameSimulation g = zv::sim::simulateGame(
-            sheet.levels[li].machinepay, o.lines[l], zv::betButtonFor(o.bet),
-            static_cast<int64_t>(o.simulateSpins), o.seed, [&](int64_t i) {
-              bar.update((done + double(i) / double(o.simulateSpins)) / parts);
-            });
-        sheet.checks.push_back({"main window", sheet.levels[li], o.lines[l], o.seed,
-                                toResult(g), nullptr});
-      }
-    size_t k = first;
-    for (size_t li = 0; li < sheet.levels.size(); ++li)
-      for (size_t l = 0; l < o.lines.size(); ++l) sheet.checks[k++].exact = &sheet.figures[li][l];
-  }
+  if (o.checkSpins > 0)
+    playEach(sheet, o, "settlement rules", "Playing random spins",
+             [&](const PayoutLevel& level, int lines, std::atomic<double>& share) {
+               SimulationRequest req;
+               req.linesplayed = lines;
+               req.betperline = o.bet;
+               req.machinepay = level.machinepay;
+               req.paidSpins = o.checkSpins;
+               req.seed = o.seed;
+               req.progress = [&](double f) { share.store(f, std::memory_order_relaxed); };
+               return simulateSettlement(req);
+             });
+  if (o.simulateSpins > 0)
+    playEach(sheet, o, "main window", "Playing the main window",
+             [&](const PayoutLevel& level, int lines, std::atomic<double>& share) {
+               const auto spins = static_cast<int64_t>(o.simulateSpins);
+               return toResult(zv::sim::simulateGame(
+                   level.machinepay, lines, zv::betButtonFor(o.bet), spins, o.seed,
+                   [&](int64_t i) {
+                     share.store(double(i) / double(spins), std::memory_order_relaxed);
+                   }));
+             });
   sheet.totalMs = msSince(start);
 
   if (!o.paytableIn.empty()) return fillPaytable(o, sheet);

@@ -9,6 +9,9 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <unordered_map>
+
+#include "par/workers.h"
 
 namespace zv::par {
 
@@ -41,42 +44,55 @@ void StopSets::validate() const {
 
 OutcomeTable::OutcomeTable(int linesplayed) : linesplayed_(linesplayed) {}
 
+uint64_t OutcomeTable::indexOf(int32_t win, int castles, bool shieldPays) {
+  return (static_cast<uint64_t>(win) * kCastleCounts + castles) * 2 + (shieldPays ? 1 : 0);
+}
+
+void OutcomeTable::addAt(uint64_t index, uint64_t count) {
+  if (count == 0) return;
+  outcomes_ += count;
+  // Bins mostly come in order.
+  if (bins_.empty() || bins_.back().index < index) {
+    bins_.push_back({index, count});
+    return;
+  }
+  const auto it = std::lower_bound(bins_.begin(), bins_.end(), index,
+                                   [](const Bin& b, uint64_t i) { return b.index < i; });
+  if (it != bins_.end() && it->index == index)
+    it->count += count;
+  else
+    bins_.insert(it, {index, count});
+}
+
 void OutcomeTable::add(int32_t win, int castles, bool shieldPays, uint64_t count) {
   if (win < 0 || castles < 0 || castles >= kCastleCounts)
     throw std::invalid_argument("outcome outside the table");
-  const size_t i = (static_cast<size_t>(win) * kCastleCounts + castles) * 2 + (shieldPays ? 1 : 0);
-  if (i >= counts_.size()) counts_.resize((static_cast<size_t>(win) + 1) * kBinsPerWin, 0);
-  counts_[i] += count;
-  outcomes_ += count;
+  addAt(indexOf(win, castles, shieldPays), count);
 }
 
 uint64_t OutcomeTable::count(int32_t win, int castles, bool shieldPays) const {
   if (win < 0 || castles < 0 || castles >= kCastleCounts) return 0;
-  const size_t i = (static_cast<size_t>(win) * kCastleCounts + castles) * 2 + (shieldPays ? 1 : 0);
-  return i < counts_.size() ? counts_[i] : 0;
+  const uint64_t index = indexOf(win, castles, shieldPays);
+  const auto it = std::lower_bound(bins_.begin(), bins_.end(), index,
+                                   [](const Bin& b, uint64_t i) { return b.index < i; });
+  return it != bins_.end() && it->index == index ? it->count : 0;
 }
 
 int32_t OutcomeTable::largestWin() const {
-  for (size_t i = counts_.size(); i-- > 0;)
-    if (counts_[i] != 0) return static_cast<int32_t>(i / kBinsPerWin);
-  return 0;
+  return bins_.empty() ? 0 : static_cast<int32_t>(bins_.back().index / kBinsPerWin);
 }
 
 void OutcomeTable::merge(const OutcomeTable& other) {
-  if (other.counts_.size() > counts_.size()) counts_.resize(other.counts_.size(), 0);
-  for (size_t i = 0; i < other.counts_.size(); ++i) counts_[i] += other.counts_[i];
-  outcomes_ += other.outcomes_;
+  for (const Bin& b : other.bins_) addAt(b.index, b.count);
+}
+
+void OutcomeTable::addCounts(std::span<const uint64_t> counts) {
+  for (size_t i = 0; i < counts.size(); ++i) addAt(i, counts[i]);
 }
 
 bool OutcomeTable::operator==(const OutcomeTable& other) const {
-  if (linesplayed_ != other.linesplayed_ || outcomes_ != other.outcomes_) return false;
-  const size_t n = std::max(counts_.size(), other.counts_.size());
-  for (size_t i = 0; i < n; ++i) {
-    const uint64_t a = i < counts_.size() ? counts_[i] : 0;
-    const uint64_t b = i < other.counts_.size() ? other.counts_[i] : 0;
-    if (a != b) return false;
-  }
-  return true;
+  return linesplayed_ == other.linesplayed_ && outcomes_ == other.outcomes_ &&
+         bins_ == other.bins_;
 }
 
 namespace {
@@ -127,7 +143,6 @@ struct Precomputed {
   std::vector<std::vector<int32_t>> tableStore;
   std::vector<uint8_t> castles45;  // Castles on reels 4 and 5, per stop pair
   std::array<uint64_t, 3> pairsWithCastles{};
-  int32_t largestLinePay = 0;
 };
 
 Precomputed precompute(const StopSets& sets, int maxLines) {
@@ -185,7 +200,6 @@ Precomputed precompute(const StopSets& sets, int maxLines) {
           for (int e = 0; e < kSymbols; ++e) {
             const int32_t v = packedLine({a, b, c, static_cast<Symbol>(d), static_cast<Symbol>(e)});
             values[d * kSymbols + e] = v;
-            p.largestLinePay = std::max(p.largestLinePay, v >> kShieldBits);
           }
       }
       int& index = tableOf[code * 9 + row4 * 3 + row5];
@@ -210,10 +224,22 @@ Precomputed precompute(const StopSets& sets, int maxLines) {
   return p;
 }
 
-// One worker's counts for one line count: [win][castles][shieldPays].
+// One worker's counts for one line count: [win][castles][shieldPays]. Almost
+// every outcome wins little and the few large wins are spread over a wide
+// range, so small wins are counted in place and large ones by bin.
 struct Histogram {
-  std::vector<uint32_t> counts;
-  int32_t largest = 0;
+  static constexpr size_t kBins = OutcomeTable::kCastleCounts * 2;
+  static constexpr int32_t kCountedInPlace = 512;  // wins 0..511
+  std::vector<uint32_t> small = std::vector<uint32_t>(kCountedInPlace * kBins, 0);
+  std::unordered_map<size_t, uint64_t> large;  // bin -> count
+
+  void add(int32_t win, int castles, int shieldPays, uint32_t count) {
+    const size_t i = static_cast<size_t>(win) * kBins + castles * 2 + shieldPays;
+    if (win < kCountedInPlace)
+      small[i] += count;
+    else
+      large[i] += count;
+  }
 };
 
 class Enumerator {
@@ -229,14 +255,7 @@ class Enumerator {
 
   int workItems() const { return p_.size[0] * p_.size[1]; }
 
-  std::vector<Histogram> newHistograms() const {
-    std::vector<Histogram> h(lineCounts_.size());
-    for (size_t li = 0; li < lineCounts_.size(); ++li) {
-      const int32_t bound = lineCounts_[li] * p_.largestLinePay + scatter_[li].back();
-      h[li].counts.assign((static_cast<size_t>(bound) + 1) * OutcomeTable::kCastleCounts * 2, 0);
-    }
-    return h;
-  }
+  std::vector<Histogram> newHistograms() const { return std::vector<Histogram>(lineCounts_.size()); }
 
   // All outcomes whose reels 1 and 2 stand on their item-th stop pair.
   void run(int item, std::vector<Histogram>& hist, std::vector<int32_t>& acc) const {
@@ -273,17 +292,22 @@ class Enumerator {
 
   std::vector<OutcomeTable> tables(const std::vector<std::vector<Histogram>>& perWorker) const {
     std::vector<OutcomeTable> out;
+    std::vector<uint64_t> small(Histogram::kCountedInPlace * Histogram::kBins);
+    std::vector<std::pair<uint64_t, uint64_t>> large;  // bin, count
     for (size_t li = 0; li < lineCounts_.size(); ++li) {
-      OutcomeTable t(lineCounts_[li]);
+      std::fill(small.begin(), small.end(), 0);
+      large.clear();
       for (const auto& worker : perWorker) {
-        const auto& c = worker[li].counts;
-        const size_t end =
-            (static_cast<size_t>(worker[li].largest) + 1) * OutcomeTable::kCastleCounts * 2;
-        for (size_t i = 0; i < end && i < c.size(); ++i)
-          if (c[i] != 0)
-            t.add(static_cast<int32_t>(i / (OutcomeTable::kCastleCounts * 2)),
-                  static_cast<int>(i / 2 % OutcomeTable::kCastleCounts), (i & 1) != 0, c[i]);
+        const Histogram& h = worker[li];
+        for (size_t i = 0; i < small.size(); ++i) small[i] += h.small[i];
+        large.insert(large.end(), h.large.begin(), h.large.end());
       }
+      std::sort(large.begin(), large.end());
+      OutcomeTable t(lineCounts_[li]);
+      t.addCounts(small);
+      for (const auto& [bin, count] : large)
+        t.add(static_cast<int32_t>(bin / Histogram::kBins),
+              static_cast<int>(bin % Histogram::kBins / 2), (bin & 1) != 0, count);
       out.push_back(std::move(t));
     }
     return out;
@@ -294,28 +318,22 @@ class Enumerator {
 
   void count(Histogram& h, const ScatterPays& scatter, int c123, bool anyLine,
              const std::vector<int32_t>& acc) const {
-    constexpr int kBins = OutcomeTable::kCastleCounts * 2;
     if (!anyLine) {
       // No line can pay: the win is the scatter pay alone.
       for (int c45 = 0; c45 < 3; ++c45) {
         if (p_.pairsWithCastles[c45] == 0) continue;
         const int k = c123 + c45;
-        h.counts[static_cast<size_t>(scatter[k]) * kBins + k * 2] +=
-            static_cast<uint32_t>(p_.pairsWithCastles[c45]);
-        h.largest = std::max(h.largest, scatter[k]);
+        h.add(scatter[k], k, 0, static_cast<uint32_t>(p_.pairsWithCastles[c45]));
       }
       return;
     }
     const size_t pairs = p_.castles45.size();
-    int32_t largest = h.largest;
     for (size_t j = 0; j < pairs; ++j) {
       const int k = c123 + p_.castles45[j];
       const int32_t win = (acc[j] >> kShieldBits) + scatter[k];
       const int shield = (acc[j] & kShieldMask) != 0;
-      ++h.counts[static_cast<size_t>(win) * kBins + k * 2 + shield];
-      largest = std::max(largest, win);
+      h.add(win, k, shield, 1);
     }
-    h.largest = largest;
   }
 
   std::vector<int> lineCounts_;
@@ -325,14 +343,28 @@ class Enumerator {
 
 }  // namespace
 
+unsigned enumerationThreads(const StopSets& sets, std::span<const int> lineCounts,
+                            unsigned requested) {
+  const uint64_t items = std::max<uint64_t>(1, uint64_t{sets.stops[0].size()} * sets.stops[1].size());
+  if (requested == 0) {
+    // A thread is worth starting for some 2 ms of work: about 8 million
+    // outcomes on one line, the work growing with the lines evaluated. Past
+    // that the threads only wait on each other and fill their histograms.
+    constexpr uint64_t kLineOutcomesPerThread = uint64_t{1} << 23;
+    const uint64_t lines = lineCounts.empty() ? 1 : static_cast<uint64_t>(lineCounts.back());
+    const uint64_t helping = sets.combinations() * lines / kLineOutcomesPerThread;
+    requested = static_cast<unsigned>(std::clamp<uint64_t>(helping, 1, availableCores()));
+  }
+  return static_cast<unsigned>(std::min<uint64_t>(requested, items));
+}
+
 std::vector<OutcomeTable> enumerateOutcomes(const StopSets& sets, std::span<const int> lineCounts,
                                             const EnumerationOptions& options) {
   sets.validate();
   validateLineCounts(lineCounts);
   const Enumerator e(sets, lineCounts);
   const int items = e.workItems();
-  unsigned threads = options.threads ? options.threads : std::thread::hardware_concurrency();
-  threads = std::clamp(threads, 1u, static_cast<unsigned>(items));
+  const unsigned threads = enumerationThreads(sets, lineCounts, options.threads);
 
   std::vector<std::vector<Histogram>> hist(threads);
   std::atomic<int> next{0};

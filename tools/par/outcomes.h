@@ -43,27 +43,40 @@ class OutcomeTable {
   uint64_t outcomes() const { return outcomes_; }
   int32_t largestWin() const;  // 0 when empty
   void merge(const OutcomeTable& other);
+  // Adds counts laid out bin by bin as forEach gives them: win 0 first, and
+  // for each win the castle counts 0..5, each without then with a Shield in a
+  // paying combination.
+  void addCounts(std::span<const uint64_t> counts);
 
   // f(win, castles, shieldPays, count) for every bin with a count, by win.
   template <class F>
   void forEach(F&& f) const {
-    for (size_t i = 0; i < counts_.size(); ++i)
-      if (counts_[i] != 0)
-        f(static_cast<int32_t>(i / kBinsPerWin), static_cast<int>(i % kBinsPerWin / 2),
-          (i & 1) != 0, counts_[i]);
+    for (const Bin& b : bins_)
+      f(static_cast<int32_t>(b.index / kBinsPerWin), static_cast<int>(b.index % kBinsPerWin / 2),
+        (b.index & 1) != 0, b.count);
   }
 
   bool operator==(const OutcomeTable& other) const;
 
  private:
   static constexpr int kBinsPerWin = kCastleCounts * 2;
+  // Only the bins with a count, by index (win * 12 + castles * 2 +
+  // shieldPays): a few hundred of the tens of thousands up to the largest win.
+  struct Bin {
+    uint64_t index;
+    uint64_t count;
+    bool operator==(const Bin&) const = default;
+  };
+  static uint64_t indexOf(int32_t win, int castles, bool shieldPays);
+  void addAt(uint64_t index, uint64_t count);
+
   int linesplayed_;
   uint64_t outcomes_ = 0;
-  std::vector<uint64_t> counts_;  // [win][castles][shieldPays]
+  std::vector<Bin> bins_;
 };
 
 struct EnumerationOptions {
-  unsigned threads = 0;  // 0: one per core
+  unsigned threads = 0;  // 0: as many as help, up to one per core
   // Called now and then from the calling thread with the share done, 0..1.
   std::function<void(double)> progress;
 };
@@ -77,6 +90,13 @@ inline constexpr std::array<int, 5> kLineCounts = {1, 5, 10, 15, 20};
 // (ascending, 1..20).
 std::vector<OutcomeTable> enumerateOutcomes(const StopSets& sets, std::span<const int> lineCounts,
                                             const EnumerationOptions& options = {});
+
+// The threads an enumeration runs on: `requested` when given (at most one
+// per pair of stops on reels 1 and 2, the unit of work), else as many as the
+// work keeps busy long enough to pay for starting them, up to one per core
+// the process may use.
+unsigned enumerationThreads(const StopSets& sets, std::span<const int> lineCounts,
+                            unsigned requested = 0);
 
 // The same by settling every outcome on its own, exactly as the game's
 // settlement does (five reels added, lines evaluated, scatter paid, Shields

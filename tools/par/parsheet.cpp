@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "par/workers.h"
 #include "rules/rules.h"
 
 namespace zv::par {
@@ -56,17 +57,27 @@ FreeSpinLaw freeSpinLaw(const OutcomeTable& table, int16_t machinepay, int16_t b
   // One settlement attempt from each phase: what stands, and how often the
   // outcome is discarded. A discarded outcome leaves no trace, its multiplier
   // included: the redraw starts again from the same carried multiplier.
+  // Read in one pass over the outcomes; each phase's sums still take the
+  // outcomes in the table's order.
   Matrix stand[2] = {Matrix(n, n), Matrix(n, n)};
   Matrix win[2] = {Matrix(n, n), Matrix(n, n)};
   Matrix winSquare(n, 1), discard(n, n);
-  for (int from = 0; from < n; ++from) {
-    table.forEach([&](int32_t b, int castles, bool shieldPays, uint64_t count) {
-      const double p = static_cast<double>(count) / total;
-      const int t = castles >= rules::kCastlesForFreeSpins ? 1 : 0;
+  std::vector<int32_t> wins(n);
+  std::vector<double> redraws(n);
+  table.forEach([&](int32_t b, int castles, bool shieldPays, uint64_t count) {
+    const double p = static_cast<double>(count) / total;
+    const int t = castles >= rules::kCastlesForFreeSpins ? 1 : 0;
+    // The win at each multiplier, and its chance of being drawn again.
+    for (int to = 0; to < (shieldPays ? n : 1); ++to) {
+      wins[to] = b * betperline * mult[to];
+      redraws[to] =
+          rules::aboveRedrawThreshold(wins[to], betperline, static_cast<int16_t>(lines)) ? delta
+                                                                                          : 0.0;
+    }
+    for (int from = 0; from < n; ++from) {
       auto visit = [&](int to, double q) {
-        const int32_t w = b * betperline * mult[to];
-        const double d =
-            rules::aboveRedrawThreshold(w, betperline, static_cast<int16_t>(lines)) ? delta : 0.0;
+        const int32_t w = wins[to];
+        const double d = redraws[to];
         const double stands = p * q * (1.0 - d);
         stand[t](from, to) += stands;
         win[t](from, to) += stands * w;
@@ -77,13 +88,13 @@ FreeSpinLaw freeSpinLaw(const OutcomeTable& table, int16_t machinepay, int16_t b
       // whatever was drawn.
       if (!shieldPays) {
         visit(0, 1.0);
-        return;
+        continue;
       }
       for (int to = 0; to < n; ++to)
         if (draws[to] > 0) visit(to, static_cast<double>(draws[to]) / rules::kMultiplierDraws);
       if (keep > 0) visit(from, static_cast<double>(keep) / rules::kMultiplierDraws);
-    });
-  }
+    }
+  });
 
   // After any number of redraws: F = S + D F (D is diagonal).
   Matrix rhs(n, 4 * n + 1);
@@ -186,6 +197,17 @@ ParFigures parFigures(const OutcomeTable& table, int16_t machinepay, int16_t bet
   fig.rtp = mean / stake;
   fig.sdPerStake = std::sqrt(std::max(0.0, square - mean * mean)) / stake;
   return fig;
+}
+
+std::vector<std::vector<ParFigures>> parFigures(std::span<const PayoutLevel> levels,
+                                                std::span<const OutcomeTable> tables,
+                                                int16_t betperline, unsigned threads) {
+  std::vector<std::vector<ParFigures>> out(levels.size(), std::vector<ParFigures>(tables.size()));
+  runJobs(levels.size() * tables.size(), threads, [&](size_t job) {
+    const size_t level = job / tables.size(), table = job % tables.size();
+    out[level][table] = parFigures(tables[table], levels[level].machinepay, betperline);
+  });
+  return out;
 }
 
 }  // namespace zv::par

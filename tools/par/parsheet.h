@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -78,5 +79,12 @@ std::vector<int16_t> phaseMultipliers();
 // stakes are the same at every bet). Throws RunsNeverEnd for outcome sets in
 // which runs would not end.
 ParFigures parFigures(const OutcomeTable& table, int16_t machinepay, int16_t betperline = 1);
+
+// The same for each payout level (outer) and each table (inner), worked out
+// side by side on up to `threads` threads (0: one per core); the figures are
+// those of parFigures, one by one.
+std::vector<std::vector<ParFigures>> parFigures(std::span<const PayoutLevel> levels,
+                                                std::span<const OutcomeTable> tables,
+                                                int16_t betperline, unsigned threads = 0);
 
 }  // namespace zv::par

@@ -8,6 +8,7 @@
 namespace zv::sim {
 
 void FakeEventLoop::deliverPosted() {
+  if (posted_.empty()) return;
   // Only what was queued before this call; input posted by a handler waits.
   auto batch = std::move(posted_);
   posted_.clear();
@@ -41,7 +42,7 @@ void FakeEventLoop::letEventsRun() {
 
 void FakeEventLoop::sleep(int milliseconds) {
   if (onSleep) onSleep(milliseconds);
-  sleeps.push_back(milliseconds);
+  if (keepSleeps) sleeps.push_back(milliseconds);
   if (milliseconds > 0) now_ += milliseconds;
 }
 
@@ -156,12 +157,15 @@ std::optional<ResourceBytes> FakeResources::load(std::string_view type, std::str
 }
 
 void RecordingSound::play(std::span<const uint8_t> waveImage) {
+  if (!keepPlayed && !onPlay) return;
   std::string name(waveImage.begin(), waveImage.end());
-  played.push_back(name);
+  if (keepPlayed) played.push_back(name);
   if (onPlay) onPlay(name);
 }
 
-void RecordingSound::stop() { played.push_back("stop"); }
+void RecordingSound::stop() {
+  if (keepPlayed) played.push_back("stop");
+}
 
 // ---------------------------------------------------------------------------
 

@@ -40,7 +40,8 @@ class FakeEventLoop : public EventLoop {
   // Idle time until pred holds, at most maxMs; returns whether it held.
   bool advanceUntil(const std::function<bool()>& pred, int64_t maxMs);
 
-  std::vector<int> sleeps;  // every sleep, in order
+  std::vector<int> sleeps;  // every sleep, in order, unless keepSleeps is false
+  bool keepSleeps = true;   // false: a long game that needs only the clock
   int doEventsCalls = 0;
   bool ended = false;
   // Called before each sleep, as a frame is brought on screen.
@@ -126,7 +127,8 @@ class RecordingSound : public SoundOutput {
   void stop() override;
   void setMuted(bool m) override { muted = m; }
   void setVolume(int percent) override { volume = percent; }
-  std::vector<std::string> played;  // resource names, "stop" for stop()
+  std::vector<std::string> played;  // resource names, "stop" for stop(); unless keepPlayed is false
+  bool keepPlayed = true;
   std::function<void(const std::string&)> onPlay;
   std::optional<bool> muted;  // as last told; nothing before
   std::optional<int> volume;
