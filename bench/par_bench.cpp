@@ -16,15 +16,23 @@ using namespace zv::par;
 const std::vector<int> kTwenty = {20};
 const std::vector<int> kAll(kLineCounts.begin(), kLineCounts.end());
 
-// All 22^5 outcomes on 20 lines from the precomputed line tables, on every core.
+// All 22^5 outcomes on 20 lines from the precomputed line tables, on the
+// given threads (0: the default, as many as help).
 void exactCycle20Lines(benchmark::State& state) {
   const StopSets all = StopSets::all();
   EnumerationOptions options;
   options.threads = static_cast<unsigned>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(enumerateOutcomes(all, kTwenty, options));
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * all.combinations()));
+  state.counters["threads"] = enumerationThreads(all, kTwenty, options.threads);
 }
-BENCHMARK(exactCycle20Lines)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(exactCycle20Lines)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The same outcomes, each settled by the game's per-spin settlement.
 void settlementPerOutcome20Lines(benchmark::State& state) {
@@ -34,17 +42,25 @@ void settlementPerOutcome20Lines(benchmark::State& state) {
 }
 BENCHMARK(settlementPerOutcome20Lines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// Five line counts enumerated, then every payout level's figures.
+// Five line counts enumerated, then every payout level's figures, as the
+// par sheet works them out: on one thread and on the default threads (0).
+// bench/par_sheet.sh times the tool itself the same two ways.
 void wholeParSheet(benchmark::State& state) {
   const StopSets all = StopSets::all();
+  EnumerationOptions options;
+  options.threads = static_cast<unsigned>(state.range(0));
   for (auto _ : state) {
-    const auto tables = enumerateOutcomes(all, kAll);
-    for (const PayoutLevel& level : kPayoutLevels)
-      for (const OutcomeTable& t : tables)
-        benchmark::DoNotOptimize(parFigures(t, level.machinepay));
+    const auto tables = enumerateOutcomes(all, kAll, options);
+    benchmark::DoNotOptimize(parFigures(kPayoutLevels, tables, 1, options.threads));
   }
+  state.counters["threads"] = enumerationThreads(all, kAll, options.threads);
 }
-BENCHMARK(wholeParSheet)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(wholeParSheet)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -1,13 +1,16 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs every benchmark executable in <build dir>/bench and prints its results.
+# Runs every benchmark executable in <build dir>/bench, then the par sheet's
+# and the whole-game simulation's timings (par_sheet.sh, simulate.sh), and
+# prints their results.
 # Usage: bench/run.sh BUILD_DIR [benchmark options...]
 set -u
 if [ $# -lt 1 ]; then
   echo "usage: $0 BUILD_DIR [benchmark options...]" >&2
   exit 2
 fi
+build="$1"
 dir="$1/bench"
 shift
 if [ ! -d "$dir" ]; then
@@ -31,4 +34,15 @@ if [ "$found" -eq 0 ]; then
   echo "$0: no benchmark executables in $dir" >&2
   exit 1
 fi
+
+# The tools timed as a whole, start to end.
+here=$(dirname "$0")
+for script in par_sheet.sh simulate.sh; do
+  echo "== $script"
+  if ! sh "$here/$script" "$build"; then
+    echo "$0: $script failed" >&2
+    status=1
+  fi
+  echo
+done
 exit $status

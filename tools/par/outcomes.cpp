@@ -232,14 +232,17 @@ struct Histogram {
   static constexpr int32_t kCountedInPlace = 512;  // wins 0..511
   std::vector<uint32_t> small = std::vector<uint32_t>(kCountedInPlace * kBins, 0);
   std::unordered_map<size_t, uint64_t> large;  // bin -> count
+  std::vector<size_t> aside;  // room for one pass of the counting loop
 
   void add(int32_t win, int castles, int shieldPays, uint32_t count) {
     const size_t i = static_cast<size_t>(win) * kBins + castles * 2 + shieldPays;
     if (win < kCountedInPlace)
       small[i] += count;
     else
-      large[i] += count;
+      addLarge(i, count);
   }
+  // Out of line, so that the counting loop stays small.
+  [[gnu::noinline]] void addLarge(size_t bin, uint32_t count) { large[bin] += count; }
 };
 
 class Enumerator {
@@ -255,7 +258,11 @@ class Enumerator {
 
   int workItems() const { return p_.size[0] * p_.size[1]; }
 
-  std::vector<Histogram> newHistograms() const { return std::vector<Histogram>(lineCounts_.size()); }
+  std::vector<Histogram> newHistograms() const {
+    std::vector<Histogram> h(lineCounts_.size());
+    for (Histogram& one : h) one.aside.resize(p_.castles45.size());
+    return h;
+  }
 
   // All outcomes whose reels 1 and 2 stand on their item-th stop pair.
   void run(int item, std::vector<Histogram>& hist, std::vector<int32_t>& acc) const {
@@ -327,13 +334,25 @@ class Enumerator {
       }
       return;
     }
+    // Large wins are set aside and counted after the loop, which then needs
+    // no call and keeps everything it reads in registers.
     const size_t pairs = p_.castles45.size();
+    const uint8_t* castles45 = p_.castles45.data();
+    const int32_t* packed = acc.data();
+    uint32_t* small = h.small.data();
+    size_t* aside = h.aside.data();
+    size_t asideCount = 0;
     for (size_t j = 0; j < pairs; ++j) {
-      const int k = c123 + p_.castles45[j];
-      const int32_t win = (acc[j] >> kShieldBits) + scatter[k];
-      const int shield = (acc[j] & kShieldMask) != 0;
-      h.add(win, k, shield, 1);
+      const int k = c123 + castles45[j];
+      const int32_t win = (packed[j] >> kShieldBits) + scatter[k];
+      const int shield = (packed[j] & kShieldMask) != 0;
+      const size_t bin = static_cast<size_t>(win) * Histogram::kBins + k * 2 + shield;
+      if (win < Histogram::kCountedInPlace)
+        ++small[bin];
+      else
+        aside[asideCount++] = bin;
     }
+    for (size_t i = 0; i < asideCount; ++i) h.addLarge(aside[i], 1);
   }
 
   std::vector<int> lineCounts_;
