@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "sim/gamesim.h"
 #include "par/outcomes.h"
 #include "par/parsheet.h"
+#include "par/workers.h"
 
 namespace zv::par {
 namespace {
@@ -35,6 +37,36 @@ TEST(CrossCheck, MainWindowReturnLiesInItsIntervalAroundTheExactFigure) {
                 1.96 * std::sqrt(exact.awardProbability / double(game.games)) * 1.5)
         << level.name;
   }
+}
+
+TEST(CrossCheck, GamesPlayedSideBySideAsEachAlone) {
+  // Games on their own threads share nothing: each gives, spin for spin,
+  // what it gives alone. The same seed gives the same books whenever played.
+  struct Setting {
+    int machinepay, lines, betButton;
+    uint64_t seed;
+  };
+  const std::vector<Setting> settings = {{4, 20, 1, 3}, {2, 1, 3, 3}, {1, 10, 6, 8}, {4, 20, 1, 3}};
+  auto play = [](const Setting& s) {
+    return sim::simulateGame(s.machinepay, s.lines, s.betButton, 3000, s.seed);
+  };
+  std::vector<sim::GameSimulation> alone, together(settings.size());
+  for (const Setting& s : settings) alone.push_back(play(s));
+  runJobs(settings.size(), static_cast<unsigned>(settings.size()),
+          [&](size_t i) { together[i] = play(settings[i]); });
+  for (size_t i = 0; i < settings.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(together[i].games, 3000);
+    EXPECT_EQ(together[i].games, alone[i].games);
+    EXPECT_EQ(together[i].staked, alone[i].staked);
+    EXPECT_EQ(together[i].won, alone[i].won);
+    EXPECT_EQ(together[i].sumSquares, alone[i].sumSquares);
+    EXPECT_EQ(together[i].freeSpinRuns, alone[i].freeSpinRuns);
+    EXPECT_EQ(together[i].runSpins, alone[i].runSpins);
+    EXPECT_EQ(together[i].runValueSum, alone[i].runValueSum);
+  }
+  EXPECT_EQ(alone[0].won, alone[3].won);
+  EXPECT_NE(alone[0].won, alone[1].won);
 }
 
 }  // namespace

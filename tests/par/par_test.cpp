@@ -5,13 +5,19 @@
 // play against the exact figures.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "par/outcomes.h"
 #include "par/parsheet.h"
 #include "par/runs.h"
 #include "par/simulate.h"
+#include "par/workers.h"
 
 namespace zv::par {
 namespace {
@@ -53,6 +59,79 @@ TEST(Enumeration, UnevenStopSetsAndOneThread) {
   const auto reference = enumerateBySettlement(s, counts);
   for (size_t i = 0; i < counts.size(); ++i)
     EXPECT_TRUE(fast[i] == reference[i]) << counts[i] << " lines";
+}
+
+TEST(Enumeration, TheSameTablesOnAnyNumberOfThreads) {
+  const StopSets all = StopSets::all();
+  const auto byDefault = enumerateOutcomes(all, kAllLineCounts);
+  for (unsigned threads : {1u, 2u, 7u, 300u}) {
+    EnumerationOptions options;
+    options.threads = threads;
+    const auto tables = enumerateOutcomes(all, kAllLineCounts, options);
+    ASSERT_EQ(tables.size(), byDefault.size());
+    for (size_t i = 0; i < tables.size(); ++i)
+      EXPECT_TRUE(tables[i] == byDefault[i]) << threads << " threads, " << kAllLineCounts[i]
+                                             << " lines";
+  }
+}
+
+TEST(Enumeration, ThreadsSizedToTheWork) {
+  const StopSets all = StopSets::all();
+  // Asked for: as many as asked, but no more than there are pairs of stops
+  // on reels 1 and 2 to share out.
+  EXPECT_EQ(enumerationThreads(all, kAllLineCounts, 3), 3u);
+  EXPECT_EQ(enumerationThreads(all, kAllLineCounts, 256), 256u);
+  const StopSets few = stops({1, 2}, {3, 4, 5}, {1}, {1}, {1});
+  EXPECT_EQ(enumerationThreads(few, kAllLineCounts, 16), 6u);
+  // By default: one thread for a handful of outcomes, and for the whole draw
+  // on 20 lines as many as the work keeps busy, never more than the cores.
+  EXPECT_EQ(enumerationThreads(few, kAllLineCounts), 1u);
+  const unsigned whole = enumerationThreads(all, kAllLineCounts);
+  EXPECT_GE(whole, 1u);
+  EXPECT_LE(whole, availableCores());
+  if (availableCores() >= 4) {
+    EXPECT_GE(whole, 4u);
+  }
+  EXPECT_LE(enumerationThreads(all, std::vector<int>{1}), whole);
+}
+
+TEST(OutcomeTable, KeepsOnlyTheBinsWithACountInOrder) {
+  // Bins come in any order, again and with nothing to add; the table holds
+  // each once, gives them by win, and two tables with the same counts are
+  // equal however they were filled.
+  OutcomeTable a(20), b(20);
+  a.add(3000, 1, true, 2);
+  a.add(0, 0, false, 5);
+  a.add(40, 3, false, 1);
+  a.add(0, 0, false, 1);
+  a.add(40, 2, true, 0);
+  a.add(40, 3, true, 4);
+  b.addCounts(std::vector<uint64_t>{6});
+  b.add(3000, 1, true, 2);
+  OutcomeTable c(20);
+  c.add(40, 3, false, 1);
+  c.add(40, 3, true, 4);
+  b.merge(c);
+  EXPECT_TRUE(a == b);
+  EXPECT_EQ(a.outcomes(), 13u);
+  EXPECT_EQ(a.count(0, 0, false), 6u);
+  EXPECT_EQ(a.count(40, 3, true), 4u);
+  EXPECT_EQ(a.count(40, 2, true), 0u);
+  EXPECT_EQ(a.count(41, 0, false), 0u);
+  EXPECT_EQ(a.count(-1, 0, false), 0u);
+  EXPECT_EQ(a.largestWin(), 3000);
+  std::vector<std::tuple<int32_t, int, bool, uint64_t>> seen;
+  a.forEach([&](int32_t win, int castles, bool shield, uint64_t n) {
+    seen.emplace_back(win, castles, shield, n);
+  });
+  const std::vector<std::tuple<int32_t, int, bool, uint64_t>> expected = {
+      {0, 0, false, 6}, {40, 3, false, 1}, {40, 3, true, 4}, {3000, 1, true, 2}};
+  EXPECT_EQ(seen, expected);
+  c.add(1, 0, false, 1);
+  EXPECT_FALSE(a == c);
+  EXPECT_FALSE(OutcomeTable(1) == OutcomeTable(5));
+  EXPECT_THROW(a.add(1, 6, false), std::invalid_argument);
+  EXPECT_EQ(OutcomeTable(1).largestWin(), 0);
 }
 
 TEST(Enumeration, RejectsBadInput) {
@@ -285,6 +364,61 @@ TEST(Figures, PayoutLevelsOrderTheReturn) {
 // large and only means are compared; the spread is checked by hand above.
 void expectWithin(double simulated, double exact, double halfWidth95, const char* what) {
   EXPECT_NEAR(simulated, exact, halfWidth95 / kZ95 * 3.29) << what;
+}
+
+TEST(Figures, SideBySideTheSameAsOneByOne) {
+  const auto tables = enumerateOutcomes(StopSets::all(), kAllLineCounts);
+  const auto figures = parFigures(kPayoutLevels, tables, 3, 4);
+  ASSERT_EQ(figures.size(), kPayoutLevels.size());
+  for (size_t li = 0; li < kPayoutLevels.size(); ++li) {
+    ASSERT_EQ(figures[li].size(), tables.size());
+    for (size_t t = 0; t < tables.size(); ++t) {
+      const ParFigures one = parFigures(tables[t], kPayoutLevels[li].machinepay, 3);
+      const ParFigures& f = figures[li][t];
+      SCOPED_TRACE(std::string(kPayoutLevels[li].name) + ", " +
+                   std::to_string(tables[t].linesplayed()) + " lines");
+      EXPECT_EQ(f.linesplayed, one.linesplayed);
+      EXPECT_EQ(f.machinepay, one.machinepay);
+      EXPECT_EQ(f.betperline, 3);
+      // To the last bit.
+      EXPECT_EQ(f.rtp, one.rtp);
+      EXPECT_EQ(f.sdPerStake, one.sdPerStake);
+      EXPECT_EQ(f.runValue, one.runValue);
+      EXPECT_EQ(f.runSD, one.runSD);
+      EXPECT_EQ(f.hitFrequency, one.hitFrequency);
+      EXPECT_EQ(f.largestFreeSpinWin, one.largestFreeSpinWin);
+      ASSERT_EQ(f.distribution.size(), one.distribution.size());
+      for (size_t b = 0; b < f.distribution.size(); ++b)
+        EXPECT_EQ(f.distribution[b].paid, one.distribution[b].paid);
+    }
+  }
+}
+
+TEST(Jobs, EachJobOnceOnAnyThreadsAndTheLowestFailureRethrown) {
+  for (unsigned threads : {0u, 1u, 3u, 64u}) {
+    std::vector<std::atomic<int>> runs(40);
+    int waited = 0;
+    runJobs(runs.size(), threads, [&](size_t i) { ++runs[i]; },
+            threads == 3 ? std::function<void()>([&] { ++waited; }) : nullptr);
+    for (const auto& r : runs) EXPECT_EQ(r.load(), 1) << threads << " threads";
+    if (threads == 3) {
+      EXPECT_GE(waited, 1);
+    }
+  }
+  // Every job runs even when some fail; the failure of the lowest one is
+  // the one told.
+  std::vector<std::atomic<int>> runs(20);
+  try {
+    runJobs(runs.size(), 4, [&](size_t i) {
+      ++runs[i];
+      if (i == 13 || i == 6) throw std::runtime_error("job " + std::to_string(i));
+    });
+    ADD_FAILURE() << "no failure rethrown";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "job 6");
+  }
+  for (const auto& r : runs) EXPECT_EQ(r.load(), 1);
+  runJobs(0, 4, [](size_t) { ADD_FAILURE() << "a job with none to run"; });
 }
 
 TEST(RandomPlay, FullGameAtEveryPayoutLevel) {
