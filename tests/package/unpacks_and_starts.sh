@@ -4,8 +4,9 @@
 # The Debian package holds a whole game: unpacked into a scratch folder, far
 # from the build tree, the game starts offscreen and draws its first frame,
 # the par-sheet tool computes, the menu entry names a program and an icon
-# the package holds, every program has its manual page, and lintian finds no
-# error in it.
+# the package holds, the menu entry and the software-centre description are
+# valid and say it in German, French and Spanish too, every program has its
+# manual page, and lintian finds no error in it.
 # Usage: unpacks_and_starts.sh BUILD_DIR VERSION
 set -eu
 BUILD="$1"
@@ -39,6 +40,21 @@ grep -q "<launchable type=\"desktop-id\">zuruv-valdoran.desktop</launchable>" \
 grep -q "<project_license>GPL-3.0-or-later</project_license>" \
   "$ROOT"/usr/share/metainfo/*.metainfo.xml || fail "the metainfo does not state the licence"
 [ -f "$ROOT/usr/share/doc/zuruv-valdoran/copyright" ] || fail "no copyright file"
+for tool in desktop-file-validate appstreamcli; do
+  command -v $tool >/dev/null 2>&1 || fail "$tool is not installed (tools/install-deps.sh installs it)"
+done
+desktop-file-validate "$desktop" || fail "desktop-file-validate finds fault with the menu entry"
+appstreamcli validate --pedantic --no-net "$ROOT"/usr/share/metainfo/*.metainfo.xml ||
+  fail "appstreamcli finds fault with the metainfo"
+for lang in de fr es; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=" "$desktop" || fail "the menu entry has no $key in $lang"
+  done
+  for tag in name summary p li; do
+    grep -q "<$tag xml:lang=\"$lang\">" "$ROOT"/usr/share/metainfo/*.metainfo.xml ||
+      fail "the metainfo has no $tag in $lang"
+  done
+done
 
 # The sound library, loaded only once the window shows, is a dependency.
 dpkg-deb -f "$DEB" Depends | grep -q "libsdl2-mixer-2.0-0" ||
