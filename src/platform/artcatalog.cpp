@@ -30,6 +30,8 @@ std::vector<ArtEntry> build() {
   v.push_back({"banner-win", 150, 30});
   v.push_back({"banner-lose", 150, 30});
   v.push_back({"paytable", 496, 375});
+  // The pay table in the languages the game speaks besides English.
+  for (const char* lang : {"de", "fr", "es"}) v.push_back({std::string("paytable-") + lang, 496, 375});
   return v;
 }
 }  // namespace

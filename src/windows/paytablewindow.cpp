@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/paytablewindow.h"
 
+#include "platform/artcatalog.h"
 #include "program/fonts.h"
 #include "program/program.h"
 #include "windows/mainwindow.h"
@@ -30,7 +31,9 @@ PaytableWindow::Controls PaytableWindow::buildLayout() {
   f.setCaption(texts_(ZV_TEXT("Paytable", "PAYTABLE")));
   f.fixedDialog = true;
   f.icon = Picture{"icon"};
-  f.background = Picture{"paytable"};
+  // The picture in the player's language where there is one.
+  const std::string own = "paytable-" + texts_.language();
+  f.background = Picture{findArt(own) ? own : "paytable"};
   f.font = comic(8.25);
 
   Control& close =

@@ -193,15 +193,26 @@ TEST_F(ArtTest, ReelPicturesShowTheRulesStrips) {
   }
 }
 
-// The pay table carries the marked return-to-player line for the build to fill.
+// Each language's pay table carries the marked return-to-player line for
+// the build to fill, in that language, with the figures of the three levels.
 TEST_F(ArtTest, PayTableHasTheReturnToPlayerLine) {
-  QFile f(artPath("paytable"));
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QString svg = QString::fromUtf8(f.readAll());
-  static const QRegularExpression rtpRe(R"re(<text id="rtp"[^>]*>([^<]*)</text>)re");
-  const auto m = rtpRe.match(svg);
-  ASSERT_TRUE(m.hasMatch());
-  EXPECT_TRUE(m.captured(1).startsWith("Return to player: Tight "));
+  const std::pair<const char*, const char*> cases[] = {
+      {"paytable", "Return to player: Tight {RTP_TIGHT} "},
+      {"paytable-de", "Auszahlungsquote: Streng {RTP_TIGHT,} "},
+      {"paytable-fr", "Taux de retour\u00a0: Serré {RTP_TIGHT,} "},
+      {"paytable-es", "Retorno al jugador: Tacaño {RTP_TIGHT,} "},
+  };
+  for (const auto& [picture, start] : cases) {
+    QFile f(artPath(picture));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << picture;
+    const QString svg = QString::fromUtf8(f.readAll());
+    static const QRegularExpression rtpRe(R"re(<text id="rtp"[^>]*>([^<]*)</text>)re");
+    const auto m = rtpRe.match(svg);
+    ASSERT_TRUE(m.hasMatch()) << picture;
+    EXPECT_TRUE(m.captured(1).startsWith(QString::fromUtf8(start))) << picture;
+    for (const char* level : {"{RTP_LOOSE", "{RTP_LOOSER"})
+      EXPECT_TRUE(m.captured(1).contains(level)) << picture;
+  }
 }
 
 // The three bundled families register under the names the pictures and the

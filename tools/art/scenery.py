@@ -241,9 +241,10 @@ def icon(size=64):
 
 
 def all_pictures():
-    from paytable import paytable
+    from paytable import paytable, TEXTS
+    pays = {("paytable" if lang == "en" else f"paytable-{lang}"): paytable(lang) for lang in TEXTS}
     return {
-        "paytable": paytable(),
+        **pays,
         "icon": icon(),
         "background": background(),
         "gamble-panel": gamble_panel(),

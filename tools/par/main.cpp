@@ -56,6 +56,7 @@ constexpr const char* kUsage =
     "  --fill-paytable IN OUT\n"
     "                   write the pay-table picture IN to OUT with the 20-line return of\n"
     "                   each payout level in place of {RTP_TIGHT}, {RTP_LOOSE}, {RTP_LOOSER}\n"
+    "                   ({RTP_TIGHT,} and so on: with a decimal comma)\n"
     "  -h, --help       print this help and exit\n"
     "  --version        print the version and exit\n";
 
@@ -201,6 +202,13 @@ int fillPaytable(const Options& o, const ParSheet& sheet) {
     std::snprintf(figure, sizeof figure, "%.2f %%", 100.0 * sheet.figures[li][col].rtp);
     for (size_t at = svg.find(key); at != std::string::npos; at = svg.find(key, at))
       svg.replace(at, key.size(), figure);
+    // {RTP_TIGHT,}: the same figure with a decimal comma, for the languages
+    // that write one.
+    std::string withComma = figure;
+    std::replace(withComma.begin(), withComma.end(), '.', ',');
+    const std::string commaKey = key.substr(0, key.size() - 1) + ",}";
+    for (size_t at = svg.find(commaKey); at != std::string::npos; at = svg.find(commaKey, at))
+      svg.replace(at, commaKey.size(), withComma);
   }
   const std::string tmp = o.paytableOut + ".tmp";
   {
