@@ -136,6 +136,8 @@ const Form& Valdoran::buildLayout() {
     f.add(ControlKind::PictureButton, b.name, b.index, nullptr, b.left, b.top, b.width, b.height)
         .setPicture(Picture{b.picture});
   f.control("takewin").setVisible(false);
+  // DOUBLE UP waits for a win to gamble, as it does after a losing spin.
+  f.control("doublebutton").setEnabled(false);
 
   Control& panel = f.add(ControlKind::Panel, "SSPanel1", 0, nullptr, 2280, 2640, 4935, 615);
   //: Shown across the reels when the stake is more than the credits.

@@ -45,6 +45,31 @@ TEST(StartUp, FirstStartOnAnEmptyStore) {
   EXPECT_FALSE(g.c("pandouble").visible());
 }
 
+TEST(StartUp, DoubleUpWaitsForAWin) {
+  Game g;
+  storeRecord(g.tp.store, 1, "1", "1", "1", "1000", "0", "0", "1000", "0", "ann");
+  ASSERT_TRUE(g.start());
+  // Shown, but there is nothing to gamble: a click opens no panel.
+  const auto refuses = [&](const char* when) {
+    EXPECT_TRUE(g.c("doublebutton").visible()) << when;
+    EXPECT_FALSE(g.c("doublebutton").enabled()) << when;
+    g.sounds();
+    g.click("doublebutton");
+    EXPECT_FALSE(g.c("pandouble").visible()) << when;
+    EXPECT_TRUE(g.sounds().empty()) << when;
+    EXPECT_EQ(g.win->state().gamble.historycount, 0) << when;
+  };
+  refuses("at start-up");
+  g.spin(1, {2, 3, 2, 2, 2});  // nothing pays
+  ASSERT_EQ(g.win->state().settlement.spinwin, 0);
+  refuses("after a losing spin");
+  g.spin(1, kThreeJacks);
+  ASSERT_TRUE(g.c("doublebutton").enabled());
+  g.click("doublebutton");
+  EXPECT_TRUE(g.c("pandouble").visible());
+  EXPECT_EQ(g.caption("risklab"), "At Risk  5");
+}
+
 TEST(StartUp, StoredRecordIsShown) {
   struct Case {
     const char* bank;

@@ -225,11 +225,11 @@ TEST(Keyboard, TabVisitsTheEnabledControlsInOrderAndEnterPressesOne) {
     visited.push_back(c ? c->fullName() : "?");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  // DOUBLE UP is enabled before the first spin, as the game has it.
+  // DOUBLE UP waits for a win: before the first spin Tab passes it by.
   const std::vector<std::string> expected = {
-      "play(1)",      "play(2)",      "play(3)",    "play(4)",    "play(5)",    "play(6)",
-      "payline(1)",   "payline(2)",   "payline(3)", "payline(4)", "payline(5)", "COINSIN",
-      "cmdfastmoney", "doublebutton", "play(1)",    "play(2)"};
+      "play(1)",      "play(2)",    "play(3)",    "play(4)",    "play(5)",    "play(6)",
+      "payline(1)",   "payline(2)", "payline(3)", "payline(4)", "payline(5)", "COINSIN",
+      "cmdfastmoney", "play(1)",    "play(2)",    "play(3)"};
   EXPECT_EQ(visited, expected);
   // Tab is no character for the game: the space-bar guard never moved.
   EXPECT_EQ(w.win.state().wager.keypresscount, 0);
