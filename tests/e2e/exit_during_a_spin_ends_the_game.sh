@@ -60,6 +60,20 @@ spin() {
   await "$mark" '^start [0-9]+ play\(1\) ' 100 || fail "BET 1 was not taken"
   sleep 0.2
 }
+# ends_within SECONDS HOW: as game_ends, with more time (a run that plays out
+# paints its spins, slower under the sanitizers and on a busy machine).
+ends_within() {
+  i=0
+  while kill -0 $GAME 2>/dev/null; do
+    i=$((i + 1))
+    [ $i -gt $(($1 * 20)) ] && fail "the game did not end $2"
+    sleep 0.05
+  done
+  STATUS=0
+  wait $GAME || STATUS=$?
+  GAME=
+  [ $STATUS -eq 0 ] || fail "the game ended with status $STATUS"
+}
 books() { echo $(( $(value bank) - $(value amountinvested) + $(value wager) - $(value total) )); }
 
 # The exit command clicked while the reels turn. The spin pays three Jacks.
@@ -84,7 +98,7 @@ bank=$(value bank)
 start
 spin
 xdotool key alt+e
-game_ends "on Alt+E while the reels turned"
+ends_within 60 "on Alt+E while the reels turned"
 [ "$(value games)" = 7 ] || fail "the record holds $(value games) games, not 7"
 [ "$(books)" = 0 ] || fail "the books are off by $(books)"
 [ "$(value bank)" -gt "$bank" ] || fail "the run was not paid: bank $(value bank), $bank before"

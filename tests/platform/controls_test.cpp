@@ -210,6 +210,31 @@ TEST(InputGate, ClosingTheProgramsWindowHurriesTheHandlerAndRunsAfterIt) {
   EXPECT_EQ(idle, 1);  // once, when all was done
 }
 
+TEST(InputGate, ACommandThatEndsTheProgramIsNeverDroppedAndHurriesAsClosingDoes) {
+  GateRig r;
+  r.f.addMenu("end", "&End").onClick = [&] { r.ran.push_back("end"); };
+  r.f.findMenu("end")->endsProgram = true;
+  r.outer.onClick = [&] {
+    r.f.userMenu("m");  // a plain command inside a handler: dropped
+    r.f.userMenu("end");
+    EXPECT_TRUE(r.loop.gate().hurrying());
+    r.ran.push_back("outer");
+  };
+  r.outer.userClick();
+  EXPECT_EQ(r.ran, (std::vector<std::string>{"outer", "end"}));
+  // At rest it runs at once; a disabled window's menu takes nothing.
+  GateRig rest;
+  rest.f.addMenu("end", "&End").onClick = [&] { rest.ran.push_back("end"); };
+  rest.f.findMenu("end")->endsProgram = true;
+  rest.f.setEnabled(false);
+  rest.f.userMenu("end");
+  EXPECT_TRUE(rest.ran.empty());
+  rest.f.setEnabled(true);
+  rest.f.userMenu("end");
+  EXPECT_EQ(rest.ran, std::vector<std::string>{"end"});
+  EXPECT_FALSE(rest.loop.gate().hurrying());
+}
+
 TEST(ControlModel, KeyPreviewGoesFirstAndMayReplaceTheKey) {
   sim::FakeEventLoop loop;
   Form f(loop, "f");
