@@ -36,6 +36,13 @@ void Valdoran::animateReels() {
   Control* strip[6] = {nullptr, &ui.reel1, &ui.reel2, &ui.reel3, &ui.reel4, &ui.reel5};
   int32_t settle = 0;
 
+  // A program that is ending shows no more spins: the reels stand on their
+  // stops at once.
+  if (loop.gate().hurrying()) {
+    for (int r = 1; r <= 5; ++r) strip[r]->setTop(draw.reeltops[r]);
+    return;
+  }
+
   auto stopSound = [&](int reel, bool scatterAllowed) {
     playsound(Snd::sndreelstop);
     if (draw.spin.scattercell[reel] != 0 && scatterAllowed)

@@ -51,15 +51,20 @@ QtEventLoop::~QtEventLoop() {
 }
 
 void QtEventLoop::letEventsRun() {
+  // A program that is ending settles what is in progress without showing
+  // it: nothing is painted, and no further event runs.
+  if (gate().hurrying()) return;
   windows_.flush();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void QtEventLoop::sleep(int milliseconds) {
+  // A program that is ending settles what is in progress without its
+  // pauses and without painting its frames.
+  if (gate().hurrying()) return;
   // The frame that was just set up is painted before the pause.
   windows_.flush();
-  // A program that is ending settles what is in progress without its pauses.
-  if (milliseconds > 0 && !gate().hurrying()) {
+  if (milliseconds > 0) {
     paused_ = true;
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
   }

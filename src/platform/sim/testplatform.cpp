@@ -25,6 +25,8 @@ Timer* FakeEventLoop::nextDue(int64_t limit) {
 void FakeEventLoop::letEventsRun() {
   ++doEventsCalls;
   if (onDoEvents) onDoEvents();
+  // As on the screen: a program that is ending lets no further event run.
+  if (gate().hurrying()) return;
   deliverPosted();
   // Timers due now, each once.
   std::vector<Timer*> due;
@@ -43,7 +45,8 @@ void FakeEventLoop::letEventsRun() {
 void FakeEventLoop::sleep(int milliseconds) {
   if (onSleep) onSleep(milliseconds);
   if (keepSleeps) sleeps.push_back(milliseconds);
-  if (milliseconds > 0) now_ += milliseconds;
+  // A program that is ending does not wait.
+  if (milliseconds > 0 && !gate().hurrying()) now_ += milliseconds;
 }
 
 void FakeEventLoop::timerChanged(Timer& timer) {
