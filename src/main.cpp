@@ -132,26 +132,41 @@ int main(int argc, char* argv[]) {
   // write went is told to the game once it is at rest. The last save, as the
   // game ends, waits for the disk; if it fails, the standard error says so
   // and the record is kept beside the file.
+  // The record goes to disk only after the game history handed over before
+  // it: the history is never behind the record, and what it holds beyond
+  // the record (the game ended before the record was on disk) is dropped
+  // when the record is next read.
   std::mutex writtenMutex;
   std::optional<std::string> lastWritten;
-  store.writeInBackground([&](const std::optional<std::string>& outcome) {
-    {
-      std::lock_guard hold(writtenMutex);
-      lastWritten = outcome;
-    }
-    QMetaObject::invokeMethod(
-        &app,
-        [&, outcome] {
-          loop.gate().whenIdle(&store, [&, outcome] { program.store.written(outcome); });
-        },
-        Qt::QueuedConnection);
-  });
-  program.store.saveInBackground([&] {
-    store.flush();
-    store.drain();
-    std::lock_guard hold(writtenMutex);
-    return lastWritten;
-  });
+  uint64_t writes = 0;
+  store.writeInBackground(
+      [&](const std::optional<std::string>& outcome) {
+        uint64_t write = 0;
+        {
+          std::lock_guard hold(writtenMutex);
+          lastWritten = outcome;
+          write = ++writes;
+        }
+        QMetaObject::invokeMethod(
+            &app,
+            [&, outcome, write] {
+              loop.gate().whenIdle(&store,
+                                   [&, outcome, write] { program.store.written(outcome, write); });
+            },
+            Qt::QueuedConnection);
+      },
+      [&] { files.settle(); });
+  program.store.saveInBackground(
+      [&] {
+        store.flush();
+        store.drain();
+        std::lock_guard hold(writtenMutex);
+        return lastWritten;
+      },
+      [&] {
+        std::lock_guard hold(writtenMutex);
+        return writes;
+      });
   program.store.onLastSaveFailed = [&](const zv::MachineTotals& t, const std::string& why) {
     zv::qt::keepLostRecord(storeFile, zv::PlayerStore::sectionFor(t.playerslot),
                            zv::PlayerStore::recordValues(t), why);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <cstdio>
+#include <random>
 
 #include "game/valdoran.h"
 #include "platform/qt/firstframe.h"
@@ -62,16 +63,37 @@ std::unique_ptr<TestHooks> loadWithTestHooks(QApplication& app, qt::QtEventLoop&
   // game is at rest: BET k spin after spin, Fast Money when the credits run
   // short, TAKE WIN at the end of a run.
   // ZV_AUTOPLAY_GAMES=n stops pressing BET after n presses.
+  // ZV_AUTOPLAY_GAMBLE=1 gambles too: DOUBLE UP after every win of its own
+  // spins and runs, then red, black or Take Win, chosen at random, until the
+  // card is lost or the win taken.
   if (const int k = qEnvironmentVariableIntValue("ZV_AUTOPLAY"); k >= 1 && k <= 6) {
     const int games = qEnvironmentVariableIntValue("ZV_AUTOPLAY_GAMES");
-    QObject::connect(&h->autoplay, &QTimer::timeout, [&, h, k, games, pressed = 0]() mutable {
+    const bool gamble = qEnvironmentVariableIntValue("ZV_AUTOPLAY_GAMBLE") == 1;
+    QObject::connect(&h->autoplay, &QTimer::timeout, [&, h, k, games, gamble, pressed = 0,
+                                                      played = false,
+                                                      choice = std::minstd_rand(
+                                                          std::random_device()())]() mutable {
       Form& f = valdoran.form();
       if (loop.gate().busy() || !f.enabled()) return;
-      if (f.control("takewin").visible()) return f.control("takewin").userClick();
+      if (gamble && f.control("pandouble").visible()) {
+        static const char* const presses[] = {"betred", "betblack", "cancelbet"};
+        if (f.control("cancelbet").enabled()) f.control(presses[choice() % 3]).userClick();
+        return;
+      }
+      Control& doubleUp = f.control("doublebutton");
+      if (gamble && played && doubleUp.visible() && doubleUp.enabled()) {
+        played = false;
+        return doubleUp.userClick();
+      }
+      if (f.control("takewin").visible()) {
+        played = true;
+        return f.control("takewin").userClick();
+      }
       if (valdoran.state().run.freespins > 0) return;
       if (games > 0 && pressed >= games) return h->autoplay.stop();  // done: the game rests
       if (program.books.totals().bank < 400) return f.control("cmdfastmoney").userClick();
       ++pressed;
+      played = true;
       f.control("play", k).userClick();
     });
     h->autoplay.start(30);

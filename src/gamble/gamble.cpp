@@ -64,10 +64,12 @@ void Valdoran::showStake() {
 }
 
 namespace {
-// Moves a banner down the panel one twip at a time, with no pause.
-void slideBanner(Control& banner) {
+// Moves a banner down the panel one twip at a time, with no pause; at once
+// to its place when the program is ending.
+void slideBanner(Control& banner, bool atOnce) {
   banner.setVisible(true);
-  for (int32_t y = kBannerFirstTop; y <= kBannerLastTop; ++y) banner.move(kBannerLeft, y);
+  for (int32_t y = atOnce ? kBannerLastTop : kBannerFirstTop; y <= kBannerLastTop; ++y)
+    banner.move(kBannerLeft, y);
 }
 
 }  // namespace
@@ -101,7 +103,7 @@ void Valdoran::updateHistory() {
 }
 
 // The steps every bet shares, the outcome and its consequences.
-void Valdoran::resolveBet(Guess guess, int suitGuessed) {
+void Valdoran::resolveBet(Guess guess, int suitGuessed, const char* guessed) {
   Gamble& gamble = state_.gamble;
   Platform& p = program_.platform;
   ResolvingBet resolving(gamble.resolving);
@@ -114,11 +116,6 @@ void Valdoran::resolveBet(Guess guess, int suitGuessed) {
   p.random.reseedFromClock();
   const int suit = std::clamp(static_cast<int>(std::floor(4 * p.random.uniform())) + 1, 1, 4);
   gamble.historycard = static_cast<int16_t>(suit + kIconOffset);
-  if (gamble.historycount > 10) gamble.historycount = 6;
-  updateHistory();
-  ui.piccardholder.setPicture(imagelistcards.image(suit));
-  // The card is on screen before the outcome.
-  p.loop.doEvents();
 
   bool won = false;
   switch (guess) {
@@ -132,23 +129,39 @@ void Valdoran::resolveBet(Guess guess, int suitGuessed) {
       won = suit == suitGuessed;
       break;
   }
+  // The card decides at once: the amount at risk grows, or the gamble is
+  // over and its stake gone (the panel shows the loss for a while yet). It
+  // is on disk before the card is on screen.
+  const int32_t before = gamble.atrisk;
+  if (won) {
+    if (auto more = mulChecked<int32_t>(gamble.atrisk, guess == Guess::Suit ? 4 : 2))
+      gamble.atrisk = *more;
+  } else {
+    gamble.open = false;
+  }
+  keepGambleStep(guessed, before);
+  keepOutcome(settledTotals(), true);
+
+  if (gamble.historycount > 10) gamble.historycount = 6;
+  updateHistory();
+  ui.piccardholder.setPicture(imagelistcards.image(suit));
+  // The card is on screen before the outcome.
+  p.loop.doEvents();
 
   if (won) {
     const bool red = guess == Guess::Suit ? isRed(suitGuessed) : guess == Guess::Red;
     playsound(red ? Snd::sndwingood : Snd::sndwinfair);
-    if (auto more = mulChecked<int32_t>(gamble.atrisk, guess == Guess::Suit ? 4 : 2))
-      gamble.atrisk = *more;
     ui.betred.setEnabled(true);
     ui.betblack.setEnabled(true);
     ui.cancelbet.setEnabled(true);
     showStake();
-    slideBanner(ui.gamblewin);
+    slideBanner(ui.gamblewin, p.loop.gate().hurrying());
     return;
   }
 
   ui.doublebutton.setEnabled(false);
   playsound(guess == Guess::Suit ? Snd::sndnocredit : Snd::sndgamblelost);
-  slideBanner(ui.gamblelose);
+  slideBanner(ui.gamblelose, p.loop.gate().hurrying());
   ui.lblblackred.setVisible(false);
   ui.lblsuit.setVisible(false);
   //: Gamble panel, at its top, once a guess has lost.
@@ -221,23 +234,17 @@ void Valdoran::doubleupClick() {
 
 void Valdoran::betredClick() {
   if (state_.gamble.resolving) return;
-  const int32_t before = state_.gamble.atrisk;
-  resolveBet(Guess::Red, 0);
-  keepGambleStep("red", before);
+  resolveBet(Guess::Red, 0, "red");
 }
 
 void Valdoran::betblackClick() {
   if (state_.gamble.resolving) return;
-  const int32_t before = state_.gamble.atrisk;
-  resolveBet(Guess::Black, 0);
-  keepGambleStep("black", before);
+  resolveBet(Guess::Black, 0, "black");
 }
 
 void Valdoran::suitbetClick(int k) {
   if (state_.gamble.resolving || k < 1 || k > 4) return;
-  const int32_t before = state_.gamble.atrisk;
-  resolveBet(Guess::Suit, k);
-  keepGambleStep(suitName(k), before);
+  resolveBet(Guess::Suit, k, suitName(k));
 }
 
 void Valdoran::cancelbetClick() {

@@ -56,13 +56,16 @@ void Valdoran::keepTake(const char* from, int32_t amount) {
   keepInHistory(std::move(e));
 }
 
-void Valdoran::keepInHistory(HistoryEntry entry) {
+void Valdoran::keepInHistory(HistoryEntry entry) { keepInHistory(std::move(entry), settledTotals()); }
+
+void Valdoran::keepInHistory(HistoryEntry entry, const MachineTotals& settled) {
   if (entry.isSpin()) state_.settlement.settlements = 0;
+  entry.seq = books().countHistoryEntry();
   // Whole seconds, as the file keeps them.
   const int64_t now = program_.platform.loop.utcMs();
   entry.utcMs = now - ((now % 1000) + 1000) % 1000;
   entry.slot = liveSlot();
-  entry.bankAfter = settledTotals().bank;
+  entry.bankAfter = settled.bank;
   program_.history.add(std::move(entry));
 }
 

@@ -29,6 +29,43 @@ MachineTotals Valdoran::settledTotals() const {
   return program_.books.settled(now);
 }
 
+MachineTotals Valdoran::settledAfterSpin() const {
+  // Booked into the run or paid, the spin's win is part of what the run
+  // (or, outside one, the spin alone) pays; the run's stake is charged
+  // unless this spin holds it already.
+  const FreeSpinRun& run = state_.run;
+  Books::InProgress now;
+  now.run = true;
+  now.runstakeowed = run.freespins > 0 ? run.runstakeowed : 0;
+  now.runwin = run.freespins > 0 ? run.freespinwin : 0;
+  addChecked(now.runwin, state_.settlement.spinwin);
+  return program_.books.settled(now);
+}
+
+void Valdoran::keepOutcome(const MachineTotals& record, bool wait) {
+  if (!recordLoaded_) return;
+  // The history first: the record is the one that makes its entries count.
+  // What failed is told at the next rest.
+  program_.history.flush();
+  if (lastSaved_ && sameRecord(*lastSaved_, record)) return;
+  InputGate& gate = program_.platform.loop.gate();
+  // A program that is ending keeps all of it with its last save.
+  if (!wait || gate.hurrying()) {
+    if (program_.store.saving() || saveRetry_->enabled()) return;  // at rest
+    lastTried_ = record;
+    program_.store.SaveRecord(record);
+    return;
+  }
+  lastTried_ = record;
+  const std::optional<std::string> failure = program_.store.SaveNow(record);
+  if (!failure) {
+    saved(record, failure);
+    return;
+  }
+  // The player hears of it at rest, not in the middle of the outcome.
+  gate.whenIdle(this, [this, record, failure] { saved(record, failure); });
+}
+
 void Valdoran::saveIfChanged() {
   // While a secondary window holds the main window, the options may be half
   // changed: that window saves at its own moments.
@@ -85,9 +122,10 @@ void Valdoran::settleBeforeEnd() {
 }
 
 void Valdoran::endProgram() {
-  program_.store.SaveAtEnd();
-  // The games of this run are on disk before the program goes.
+  // The games of this run go to disk first, then the record that counts
+  // them, and both are there before the program goes.
   program_.history.flush();
+  program_.store.SaveAtEnd();
   program_.platform.files.settle();
   program_.display.RestoreScreenResolution();
   program_.platform.loop.endProgram(0);

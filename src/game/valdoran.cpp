@@ -67,9 +67,10 @@ void Valdoran::wireHandlers() {
   f.onClose = [this] { closeHandler(); };
   f.closeEndsProgram = true;
   // Whenever the game comes to rest, the record on disk catches up.
+  // The history goes first: the record is what makes its entries count.
   program_.platform.loop.gate().onIdle = [this] {
-    saveIfChanged();
     keepHistoryOnDisk();
+    saveIfChanged();
   };
   program_.store.onSaved = [this](const MachineTotals& record,
                                   const std::optional<std::string>& failure) {
@@ -138,6 +139,7 @@ void Valdoran::load() {
   // The sounds, and the record of slot 1.
   program_.sounds.loadsounds();
   program_.store.LoadPlayerRecordStartup();
+  program_.historyFollowsRecord(liveSlot());
   recordLoaded_ = true;
   lastSaved_ = settledTotals();
   // The player's name, the credits and the arrow pointer.

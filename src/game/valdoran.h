@@ -111,9 +111,20 @@ class Valdoran : public MainWindowLink {
   void keepGambleStep(const char* guess, int32_t before);
   // A take that paid amount into the credits: from "gamble" or "freespins".
   void keepTake(const char* from, int32_t amount);
-  // Stamps the entry with the time, the slot and the settled credits, and
-  // gathers it; the files get it when the game comes to rest.
+  // Stamps the entry with its number, the time, the slot and the credits
+  // of the settled record (settledTotals(), or the one given), and gathers
+  // it; the files get it when the game comes to rest, or when the outcome
+  // is kept at once.
   void keepInHistory(HistoryEntry entry);
+  void keepInHistory(HistoryEntry entry, const MachineTotals& settled);
+  // The settled record once the spin whose outcome has just stood is paid
+  // (outside a run) or booked into its run: what its rest will save.
+  MachineTotals settledAfterSpin() const;
+  // An outcome has just been settled: the gathered history goes to the
+  // files and then the record that counts it. With wait, both are on disk
+  // before this returns: a pause follows in which a crash would otherwise
+  // lose what the player has been shown.
+  void keepOutcome(const MachineTotals& record, bool wait);
   // At rest: what was gathered goes to the files; a file that could not be
   // written is reported, once.
   void keepHistoryOnDisk();
@@ -208,7 +219,7 @@ class Valdoran : public MainWindowLink {
   void showStake();
   void closeGamble();
   void updateHistory();
-  void resolveBet(Guess guess, int suitGuessed);
+  void resolveBet(Guess guess, int suitGuessed, const char* guessed);
   void settled() {
     if (onSettled_) onSettled_();
   }

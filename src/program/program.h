@@ -29,6 +29,12 @@ struct Program {
     p.sound.setVolume(preferences.sound().volume);
     p.sound.setMuted(preferences.sound().muted);
   }
+  // A slot's record has just been read: its history is made to hold the
+  // games that record counts, and the record's entries are numbered on.
+  void historyFollowsRecord(int slot) {
+    books.setSequence(history.agreeWith(slot, store.loadedSequence()));
+  }
+
   Platform& platform;
   Books books;
   SoundBank sounds;

@@ -62,7 +62,16 @@ void Books::load(const MachineTotals& record) {
   t_.screendpi = dpi;
 }
 
-void Books::resetTotals() { t_.amountinvested = t_.wager = t_.total = t_.bank = t_.games = 0; }
+int32_t Books::countHistoryEntry() {
+  addChecked(t_.sequence, 1);
+  return t_.sequence;
+}
+
+void Books::resetTotals() {
+  t_.amountinvested = t_.wager = t_.total = t_.bank = t_.games = 0;
+  // No entry of the history before this counts any more.
+  t_.sequence = 0;
+}
 
 bool sameRecord(const MachineTotals& a, const MachineTotals& b) {
   if (a.playerslot != b.playerslot) return false;

@@ -55,6 +55,13 @@ class Books {
   // WIN will; the gamble taken, as Take Win will.
   MachineTotals settled(const InProgress& now) const;
 
+  // ---- The game history
+  // A settled booking is written down in the game history: its entry takes
+  // the next number, which the record then holds. Gives that number.
+  int32_t countHistoryEntry();
+  // The number the record's entries go on from, as found with the record.
+  void setSequence(int32_t sequence) { t_.sequence = sequence; }
+
   // ---- Settings of the live record
   void setWinroll(int16_t winroll) { t_.winroll = winroll; }
   void setReelspeed(int16_t reelspeed) { t_.reelspeed = reelspeed; }
@@ -66,8 +73,8 @@ class Books {
   // ---- Whole records
   // The live record becomes one read from a player slot.
   void load(const MachineTotals& record);
-  // The money of the live record starts again from nothing; its slot, name
-  // and settings stay.
+  // The money of the live record starts again from nothing, and so does its
+  // history; its slot, name and settings stay.
   void resetTotals();
 
   // Tests set up a record directly: nothing else may write through this.

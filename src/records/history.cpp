@@ -343,6 +343,7 @@ bool readText(const Json& o, const char* key, std::string& out) {
 
 std::string historyLine(const HistoryEntry& e) {
   ObjectWriter w;
+  if (e.seq > 0) w.num("seq", e.seq);
   w.str("time", isoUtc(e.utcMs)).num("slot", e.slot).str("kind", kindName(e.kind));
   if (e.isSpin()) {
     std::string stops = "[";
@@ -439,6 +440,8 @@ std::optional<HistoryEntry> parseHistoryLine(std::string_view line) {
   const auto when = parseIsoUtc(time);
   if (!when) return std::nullopt;
   e.utcMs = *when;
+  // Numbered from 1; a line of an earlier version has no number.
+  if (o.get("seq") && (!readInt(o, "seq", e.seq) || e.seq < 1)) return std::nullopt;
   if (kind == "paid" || kind == "free") {
     e.kind = kind == "paid" ? HistoryEntry::Kind::Paid : HistoryEntry::Kind::Free;
     if (!readInt(o, "lines", e.lines) || !readInt(o, "betperline", e.betperline) ||
@@ -534,7 +537,7 @@ bool History::load(int slot) {
       f.whole = true;
       if (!e) break;
     }
-    f.lines.push_back({std::string(line), entry});
+    f.lines.push_back({std::string(line), entry, entry ? e->seq : 0});
     if (entry) ++f.entries;
   }
   if (f.entries > kKept + kTrimAfter) {
@@ -557,7 +560,7 @@ void History::flush() {
     SlotFile& f = slots_[e.slot];
     std::string line = historyLine(e);
     added[e.slot] += line + '\n';
-    f.lines.push_back({std::move(line), true});
+    f.lines.push_back({std::move(line), true, e.seq});
     ++f.entries;
   }
   for (auto& [slot, text] : added) {
@@ -567,17 +570,40 @@ void History::flush() {
       continue;
     }
     cutBack(f);
-    size_t bytes = 0;
-    for (const Line& l : f.lines) bytes += l.text.size() + 1;
-    std::string whole;
-    whole.reserve(bytes);
-    for (const Line& l : f.lines) {
-      whole += l.text;
-      whole += '\n';
-    }
-    files_.replace(GameFiles::Folder::Data, fileName(slot), std::move(whole));
-    f.whole = false;
+    writeWhole(slot, f);
   }
+}
+
+void History::writeWhole(int slot, SlotFile& f) {
+  size_t bytes = 0;
+  for (const Line& l : f.lines) bytes += l.text.size() + 1;
+  std::string whole;
+  whole.reserve(bytes);
+  for (const Line& l : f.lines) {
+    whole += l.text;
+    whole += '\n';
+  }
+  files_.replace(GameFiles::Folder::Data, fileName(slot), std::move(whole));
+  f.whole = false;
+}
+
+int32_t History::agreeWith(int slot, std::optional<int32_t> recorded) {
+  if (!load(slot)) return recorded.value_or(0);
+  SlotFile& f = slots_[slot];
+  if (!recorded) {
+    int32_t highest = 0;
+    for (const Line& l : f.lines) highest = std::max(highest, l.seq);
+    return highest;
+  }
+  const size_t before = f.lines.size();
+  std::erase_if(f.lines, [&](const Line& l) { return l.entry && l.seq > *recorded; });
+  if (f.lines.size() != before) {
+    f.entries -= before - f.lines.size();
+    // On disk before any game of this record is: the file is the record's
+    // history again whatever happens next.
+    writeWhole(slot, f);
+  }
+  return *recorded;
 }
 
 void History::writeFailed() {

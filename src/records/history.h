@@ -30,6 +30,10 @@ struct HistoryLineWin {
 struct HistoryEntry {
   enum class Kind { Paid, Free, Gamble, Take };
   Kind kind = Kind::Paid;
+  // "seq": the entry's number in its slot, counted on by the player record,
+  // which holds the number of the last entry its totals include. 0 for an
+  // entry written before entries were numbered.
+  int32_t seq = 0;
   int64_t utcMs = 0;  // "time"
   int slot = 1;
   // A spin (paid or free).
@@ -105,6 +109,14 @@ class History {
   std::vector<HistoryEntry> entries(int slot);
   // Deletes the slot's history, gathered entries and file.
   void erase(int slot);
+  // The slot's record has just been read from the player file, counting
+  // the entries up to recorded. Entries beyond it were written for games
+  // whose record never reached the disk (the game ended before it did):
+  // they go, from the file too, so that the history holds exactly the games
+  // the record counts. Gives the number the record's entries go on from:
+  // recorded, or, for a record saved before entries were numbered, the
+  // highest number the file holds.
+  int32_t agreeWith(int slot, std::optional<int32_t> recorded);
   // Why the last read failed, naming the file; empty when it did not.
   const std::string& readError() const { return readError_; }
 
@@ -112,6 +124,7 @@ class History {
   struct Line {
     std::string text;  // as in the file, without its end
     bool entry;        // it reads as an entry of the slot
+    int32_t seq = 0;   // the entry's number, 0 when it has none
   };
   struct SlotFile {
     bool loaded = false;
@@ -127,6 +140,8 @@ class History {
   bool load(int slot);
   // Drops the oldest lines until kKept entries are left.
   static void cutBack(SlotFile& f);
+  // Hands the slot's lines over as the whole file.
+  void writeWhole(int slot, SlotFile& f);
 
   GameFiles& files_;
   std::map<int, SlotFile> slots_;

@@ -17,6 +17,9 @@ struct MachineTotals {
   int16_t machinepay = 0;
   int32_t amountinvested = 0;
   int32_t screendpi = 0;
+  // The number of the last game-history entry these totals include, so
+  // that the record and the history on disk can be held to each other.
+  int32_t sequence = 0;
   std::string playerslot;
   std::string currentplayer;
 };

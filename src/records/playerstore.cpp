@@ -26,7 +26,8 @@ std::vector<std::pair<const char*, std::string>> PlayerStore::recordValues(const
           {"total", numberText(t.total)},
           {"bank", numberText(t.bank)},
           {"games", numberText(t.games)},
-          {"currentplayer", t.currentplayer}};
+          {"currentplayer", t.currentplayer},
+          {"sequence", numberText(t.sequence)}};
 }
 
 bool PlayerStore::writeRecord(const MachineTotals& t) {
@@ -61,7 +62,24 @@ PlayerStore::Outcome PlayerStore::SaveRecord(const MachineTotals& t) {
   return std::nullopt;
 }
 
-void PlayerStore::written(const Outcome& outcome) {
+PlayerStore::Outcome PlayerStore::SaveNow(const MachineTotals& t) {
+  const bool taken = writeRecord(t);
+  if (!finish_ || !taken) {
+    Outcome outcome = store_.flush();
+    if (!outcome && !taken && finish_) outcome = "the player file takes no record";
+    return outcome;
+  }
+  Outcome outcome = finish_();
+  // Everything handed over is on disk now, this record last: nothing is on
+  // its way, and what is still to be told of the writes so far is old.
+  onItsWay_.reset();
+  waiting_.reset();
+  if (writes_) waitedThrough_ = writes_();
+  return outcome;
+}
+
+void PlayerStore::written(const Outcome& outcome, uint64_t write) {
+  if (write != 0 && write <= waitedThrough_) return;
   if (!onItsWay_) return;
   const MachineTotals done = *std::exchange(onItsWay_, std::nullopt);
   if (waiting_) handOver(*std::exchange(waiting_, std::nullopt));
@@ -92,6 +110,14 @@ bool readInto(T& field, const std::string& text) {
 }
 }  // namespace
 
+void PlayerStore::readSequence(MachineTotals& t, const std::string& section) {
+  loadedSequence_.reset();
+  if (auto n = textTo<int32_t>(read(section, "sequence")); n && *n >= 0) {
+    t.sequence = *n;
+    loadedSequence_ = *n;
+  }
+}
+
 void PlayerStore::LoadPlayerRecordStartup() {
   MachineTotals t = books_.totals();
   t.playerslot = "1";
@@ -105,6 +131,7 @@ void PlayerStore::LoadPlayerRecordStartup() {
   readInto(t.bank, read(s, "bank"));
   readInto(t.games, read(s, "games"));
   if (auto name = store_.read(kStoreApp, s, "currentplayer")) t.currentplayer = *name;
+  readSequence(t, s);
   books_.load(t);
   // The fix-ups of this form (payout 0 to 4, reel speed below 1 to 1) are
   // made by the start-up sequence itself, after the totals are shown.
@@ -133,6 +160,10 @@ void PlayerStore::LoadPlayerRecordSelection(int slot) {
   else
     failed = true;
   if (failed) t.reelspeed = 1;
+  // Not one of the player's nine values: a record without it is one saved
+  // before the history was numbered, and loads as it always did.
+  t.sequence = 0;
+  readSequence(t, s);
   books_.load(t);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 // The six player slots in the per-user settings store, application "sad",
 // sections "player1" to "player6", nine text keys each.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,9 +40,20 @@ class PlayerStore {
   // to written(). One save is on its way at a time; a save made meanwhile
   // is handed over when written() is told. finish hands over what waits,
   // waits until all of it is on disk and gives the last write's outcome.
-  void saveInBackground(std::function<Outcome()> finish) { finish_ = std::move(finish); }
-  // How the save on its way went.
-  void written(const Outcome& outcome);
+  // writes, when given, counts the writes done so far; each is told to
+  // written() with its count, so that what is told of a write that
+  // SaveNow has already waited for is known for old news.
+  void saveInBackground(std::function<Outcome()> finish, std::function<uint64_t()> writes = {}) {
+    finish_ = std::move(finish);
+    writes_ = std::move(writes);
+  }
+  // How the save on its way went; write is the count of that write, 0 when
+  // not counted.
+  void written(const Outcome& outcome, uint64_t write = 0);
+  // Saves the given totals and waits until they are on disk, whatever save
+  // is on its way: for an outcome that must be kept before it is shown.
+  // Nothing when they are there, else why not. Not told to onSaved.
+  Outcome SaveNow(const MachineTotals& t);
   // A save is on its way and its outcome not yet known.
   bool saving() const { return onItsWay_.has_value(); }
 
@@ -51,7 +63,9 @@ class PlayerStore {
   void SaveAtEnd();
   std::function<void(const MachineTotals&, const std::string&)> onLastSaveFailed;
 
-  // The nine keys of a record and their texts, in the order they are saved.
+  // The keys of a record and their texts, in the order they are saved: the
+  // nine of the player's record, then the number of the last game-history
+  // entry it counts.
   static std::vector<std::pair<const char*, std::string>> recordValues(const MachineTotals& t);
 
   // Slot 1 at start-up: a value that does not convert leaves its field as it
@@ -62,11 +76,15 @@ class PlayerStore {
   void LoadPlayerRecordSelection(int slot);
   void ResetPlayerTotals();
   std::string ReadSlotName(int slot);
+  // The history number of the record loaded last; nothing when the file
+  // held none (a record saved before the history was numbered).
+  std::optional<int32_t> loadedSequence() const { return loadedSequence_; }
 
   static std::string sectionFor(const std::string& playerslot);
 
  private:
   std::string read(const std::string& section, const char* key);
+  void readSequence(MachineTotals& t, const std::string& section);
   // The nine writes; false when the store took none of them (it cannot be
   // written at all, and its flush says why).
   bool writeRecord(const MachineTotals& t);
@@ -76,8 +94,11 @@ class PlayerStore {
   SettingsStore& store_;
   Books& books_;
   std::function<Outcome()> finish_;
+  std::function<uint64_t()> writes_;
+  uint64_t waitedThrough_ = 0;  // writes SaveNow waited for
   std::optional<MachineTotals> onItsWay_;  // handed over, its outcome not yet told
   std::optional<MachineTotals> waiting_;   // saved since, handed over next
+  std::optional<int32_t> loadedSequence_;
 };
 
 }  // namespace zv

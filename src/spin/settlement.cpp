@@ -101,11 +101,21 @@ void Valdoran::runspin() {
     }
   }
 
+  // The outcome stands: it is written down and on its way to disk before
+  // the reels turn to show it.
+  keepInHistory(spinForHistory(), settledAfterSpin());
+  keepOutcome(settledAfterSpin(), false);
+
   // The reels turn and stop; the screen reader hears what they show.
   if (state_.run.freespins < 1) showbank();
   p.loop.doEvents();
   animateReels();
   describeReels();
+  // A pause follows a free-spin award and the last spin of a run: the
+  // outcome the reels show is on disk before it.
+  if (state_.draw.spin.scattercount >= rules::kCastlesForFreeSpins ||
+      (state_.run.freespins > 0 && state_.run.freespinsplayed + 1 >= state_.run.freespins))
+    keepOutcome(settledAfterSpin(), true);
 
   // Features: the Castles, a free-spin award, the Shields, the wild badge
   // and the win lines.
@@ -138,9 +148,7 @@ void Valdoran::runspin() {
 
   // Pay the win, or book it into the free-spin run.
   if (state_.run.freespinsplayed < state_.run.freespins) {
-    HistoryEntry kept = spinForHistory();  // before the bookkeeping clears the tallies
     freeSpinBookkeeping();
-    keepInHistory(std::move(kept));
     return;
   }
   books().payWin(settlement.spinwin);
@@ -150,7 +158,6 @@ void Valdoran::runspin() {
   else
     ui.Timerwincounter.start();
   if (settlement.spinwin > 0 && state_.run.freespins < 1) ui.doublebutton.setEnabled(true);
-  keepInHistory(spinForHistory());
 }
 
 }  // namespace zv

@@ -290,6 +290,7 @@ void OptionsWindow::load() {
 void OptionsWindow::chooseSlot(int n) {
   const MachineTotals& t = program_.books.totals();
   program_.store.LoadPlayerRecordSelection(n);
+  program_.historyFollowsRecord(n);
   ui_.player1.setFocus();
   program_.platform.loop.doEvents();
   // A choice or a close made meanwhile has the last word.

@@ -64,6 +64,8 @@ struct HistoryFile : ::testing::Test {
 TEST_F(HistoryFile, APaidSpinIsOneLineWrittenWhenTheGameComesToRest) {
   start();
   EXPECT_TRUE(g.tp.files.appended.empty());
+  // Numbered, and stamped with the time its outcome stood, as it was bought.
+  const std::string bought = timeNow(g);
   g.spin(1, kThreeJacks);
   // Added at the end of the file, not written whole.
   ASSERT_EQ(g.tp.files.appended, std::vector<std::string>{kFile});
@@ -71,7 +73,7 @@ TEST_F(HistoryFile, APaidSpinIsOneLineWrittenWhenTheGameComesToRest) {
   const std::vector<std::string> lines = fileLines(g);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0],
-            "{\"time\":\"" + timeNow(g) +
+            "{\"seq\":1,\"time\":\"" + bought +
                 "\",\"slot\":1,\"kind\":\"paid\",\"lines\":20,\"betperline\":1,\"stake\":20,"
                 "\"stops\":[1,5,5,1,3],\"redraws\":0,\"multiplier\":1,\"lineWins\":[{\"line\":1,"
                 "\"symbol\":\"Jack\",\"count\":3,\"pay\":5}],\"castles\":1,\"scatterPay\":0,"

@@ -142,7 +142,8 @@ TEST_F(Options, NamingAcceptsTwelveCharactersAndRefusesTheRest) {
   EXPECT_EQ(g.caption("PANELBANK"), "500");
   EXPECT_EQ(cap("Btndeletedetails"), "Delete Currentplayer  (Twelve-chars) Details");
   EXPECT_EQ(stored(1, "currentplayer"), "Twelve-chars");
-  EXPECT_EQ(g.tp.store.writes.back(), "player1/currentplayer=Twelve-chars");
+  ASSERT_GE(g.tp.store.writes.size(), 2u);
+  EXPECT_EQ(g.tp.store.writes.end()[-2], "player1/currentplayer=Twelve-chars");
 }
 
 TEST_F(Options, NamesCountCharactersAndShowAccentedCapitals) {

@@ -14,7 +14,7 @@ struct Store : ::testing::Test {
   PlayerStore records{store, books};
 };
 
-TEST_F(Store, SaveWritesNineKeysInOrderToTheSlotSection) {
+TEST_F(Store, SaveWritesNineKeysInOrderToTheSlotSectionThenTheHistoryNumber) {
   t.playerslot = "3";
   t.machinepay = 2;
   t.winroll = 1;
@@ -30,7 +30,8 @@ TEST_F(Store, SaveWritesNineKeysInOrderToTheSlotSection) {
             (std::vector<std::string>{"player3/machinepay=2", "player3/winroll=1",
                                       "player3/reelspeed=8", "player3/amountinvested=5000",
                                       "player3/wager=400", "player3/total=380", "player3/bank=-150",
-                                      "player3/games=20", "player3/currentplayer=Ann Bo"}));
+                                      "player3/games=20", "player3/currentplayer=Ann Bo",
+                                      "player3/sequence=0"}));
   EXPECT_GE(store.flushes, 1);
   Books back;
   PlayerStore(store, back).LoadPlayerRecordSelection(3);
@@ -50,7 +51,8 @@ TEST_F(Store, SlotTextOutsideOneToSixSavesToPlainPlayer) {
 TEST_F(Store, FailedWritesAreSkippedOneByOne) {
   const std::vector<std::string> keys = {"machinepay",     "winroll", "reelspeed",
                                          "amountinvested", "wager",   "total",
-                                         "bank",           "games",   "currentplayer"};
+                                         "bank",           "games",   "currentplayer",
+                                         "sequence"};
   t.playerslot = "4";
   t.bank = 321;
   t.currentplayer = "eve";
@@ -158,7 +160,8 @@ TEST(ShutDown, FirstRunCreatesTheSectionWithAnEmptyName) {
   Game g;
   ASSERT_TRUE(g.start());
   EXPECT_THROW(g.win->closeHandler(), ProgramEnded);
-  EXPECT_EQ(g.tp.store.writes.size(), 9u);
+  EXPECT_EQ(g.tp.store.writes.size(), 10u);
+  EXPECT_EQ(g.tp.store.get("player1", "sequence"), "0");
   EXPECT_EQ(g.tp.store.get("player1", "currentplayer"), "");
   EXPECT_EQ(g.tp.store.get("player1", "machinepay"), "4");
   EXPECT_EQ(g.tp.store.get("player1", "reelspeed"), "1");

@@ -296,6 +296,8 @@ TEST(PlayerFile, AByteOrderMarkHidesNoSlot) {
   }
   std::string expected = bom + sixSlots();
   expected.replace(expected.find("bank=4900"), 9, "bank=4800");
+  // The history number joins the record it belongs to.
+  expected.insert(expected.find("currentplayer=P1\n") + 17, "sequence=0\n");
   EXPECT_EQ(slurp(d / "sad.ini"), expected);
 }
 
@@ -315,7 +317,7 @@ TEST(PlayerFile, FirstSaveMakesFolderAndFileLaterSavesKeepItsMode) {
   }
   EXPECT_EQ(slurp(file),
             "[player1]\nmachinepay=4\nwinroll=0\nreelspeed=1\namountinvested=0\nwager=0\ntotal=0\n"
-            "bank=0\ngames=0\ncurrentplayer=\n");
+            "bank=0\ngames=0\ncurrentplayer=\nsequence=0\n");
 
   ::chmod(file.c_str(), 0640);
   struct stat before {};

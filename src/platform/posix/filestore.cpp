@@ -253,12 +253,14 @@ void IniFileStore::stopWriting() {
   writer_.join();
   stopping_ = false;
   onWritten_ = nullptr;
+  first_ = nullptr;
 }
 
 void IniFileStore::writeInBackground(
-    std::function<void(const std::optional<std::string>&)> onWritten) {
+    std::function<void(const std::optional<std::string>&)> onWritten, std::function<void()> first) {
   if (writer_.joinable()) return;
   onWritten_ = std::move(onWritten);
+  first_ = std::move(first);
   writer_ = std::thread([this] { writerLoop(); });
 }
 
@@ -276,6 +278,7 @@ void IniFileStore::writerLoop() {
     queued_.clear();
     writing_ = true;
     lock.unlock();
+    if (first_) first_();
     std::optional<std::string> outcome;
     for (auto& [path, image] : batch)
       if (auto why = replaceFile(path, image, sync_); why && !outcome) outcome = std::move(why);

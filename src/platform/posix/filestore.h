@@ -61,8 +61,10 @@ class IniFileStore : public SettingsStore {
   // a save never keeps the game waiting for the disk. flush() hands the new
   // image over and returns at once, with the outcome of the last write that
   // finished; the outcome of each write is told to onWritten, on the
-  // writer's thread.
-  void writeInBackground(std::function<void(const std::optional<std::string>&)> onWritten);
+  // writer's thread. first, when given, runs there before each write: it
+  // waits for what must be on disk before the file is.
+  void writeInBackground(std::function<void(const std::optional<std::string>&)> onWritten,
+                         std::function<void()> first = {});
   // Waits until everything handed over is on disk (or has failed).
   void drain();
   // Drains and ends the writer's thread: from now on a flush writes at once,
@@ -99,6 +101,7 @@ class IniFileStore : public SettingsStore {
   bool writing_ = false, stopping_ = false;
   std::optional<std::string> lastOutcome_;
   std::function<void(const std::optional<std::string>&)> onWritten_;
+  std::function<void()> first_;
   std::map<std::string, std::unique_ptr<File>, std::less<>> files_;
 };
 
