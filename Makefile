@@ -3,7 +3,8 @@
 # make run   installs what is missing, builds and starts the game
 # make test  installs what is missing, builds and runs every test
 # make par   builds and prints the game's par sheet
-# make soak  runs the monkey for over a million random actions
+# make soak  runs the monkey for over a million random actions, and kills
+#            the game 200 times at random moments
 # make bench builds and runs the benchmarks
 # make package builds the Debian package zuruv-valdoran_<version>_<arch>.deb
 # make fuzz  builds the fuzz targets with clang and runs each for FUZZ_SECONDS
@@ -38,12 +39,16 @@ test: package
 
 # The monkey at length: random play at every moment, the books, the saved
 # record and that every press made at rest is answered, over 1.2 million
-# actions (SOAK_SEEDS seeds of SOAK_ACTIONS each).
+# actions (SOAK_SEEDS seeds of SOAK_ACTIONS each). Then the real game killed
+# SOAK_KILLS times at random moments, its record and history held to each
+# other after every kill.
 SOAK_SEEDS ?= 12
 SOAK_ACTIONS ?= 100000
+SOAK_KILLS ?= 200
 soak: build
 	ZV_MONKEY_SEEDS=$(SOAK_SEEDS) ZV_MONKEY_ACTIONS=$(SOAK_ACTIONS) \
 	  $(BUILD_DIR)/tests/zv_game_tests --gtest_filter='Monkey.*'
+	ZV_KILL_ROUNDS=$(SOAK_KILLS) sh tests/e2e/records_agree_after_kills.sh $(BUILD_DIR)/zuruv-valdoran
 
 par: build
 	$(BUILD_DIR)/tools/zuruv-valdoran-par
