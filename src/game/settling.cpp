@@ -43,7 +43,7 @@ MachineTotals Valdoran::settledAfterSpin() const {
 }
 
 void Valdoran::keepOutcome(const MachineTotals& record, bool wait) {
-  if (!recordLoaded_) return;
+  if (!recordLoaded_ || !savingOutcomes_) return;
   // The history first: the record is the one that makes its entries count.
   // What failed is told at the next rest.
   program_.history.flush();

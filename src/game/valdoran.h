@@ -77,6 +77,9 @@ class Valdoran : public MainWindowLink {
   // that doubles with each failure in a row, from 1 to 30 seconds; totals
   // that changed meanwhile are tried at once.
   void saveIfChanged();
+  // Whether each outcome goes to disk as it stands (on from the start); a
+  // simulation that measures only the returns turns it off.
+  void setSavingOutcomes(bool on) { savingOutcomes_ = on; }
   // Before the program ends: a free-spin run plays out its remaining spins
   // at once and is taken, an open gamble is taken.
   void settleBeforeEnd();
@@ -248,6 +251,7 @@ class Valdoran : public MainWindowLink {
   GameState state_;
   std::function<void()> onSettled_;
   bool recordLoaded_ = false;
+  bool savingOutcomes_ = true;
   // The record known to be on disk, the one the last save tried, and
   // whether the player has been told that saving fails (told once, until a
   // save works again).

@@ -38,6 +38,7 @@ PlayedGame::PlayedGame(int machinepay, int lines, int betButton, uint64_t seed)
   // Only the returns are measured: the record and the history are not kept
   // after every game here (the history is handed over now and then).
   g.tp.loop.gate().onIdle = nullptr;
+  g.win->setSavingOutcomes(false);
   if (const int button = lineButton(lines)) form.control("payline", button).userClick();
   play_ = &form.control("play", betButton);
   takewin_ = &form.control("takewin");
