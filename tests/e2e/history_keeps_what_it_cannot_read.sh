@@ -48,7 +48,7 @@ if grep -q '"kind":"pa$\|"kind":"pa{' "$HISTORY"; then echo "the line cut short 
 # The games since: whole entries, but for what the last kill may have cut.
 tail -n +$((before + 1)) "$HISTORY" > "$DIR/since"
 if [ -n "$(tail -c 1 "$HISTORY")" ]; then sed -i '$d' "$DIR/since"; fi
-bad=$(grep -cv '^{"time":"[0-9-]*T[0-9:]*Z","slot":1,"kind":"[a-z]*",.*,"bankAfter":-\{0,1\}[0-9]*}$' "$DIR/since" || true)
+bad=$(grep -cv '^{"seq":[1-9][0-9]*,"time":"[0-9-]*T[0-9:]*Z","slot":1,"kind":"[a-z]*",.*,"bankAfter":-\{0,1\}[0-9]*}$' "$DIR/since" || true)
 if [ "$bad" -ne 0 ]; then echo "$bad of the new lines are not entries:"; cat "$DIR/since"; exit 1; fi
 if ls "$DIR/data/zuruv-valdoran/history" | grep -q tmp; then echo "a temporary file was left"; exit 1; fi
 echo "$before lines kept through two kills, $(wc -l < "$DIR/since") games added after them"

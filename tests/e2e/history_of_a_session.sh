@@ -33,7 +33,7 @@ if grep -qi 'alsa\|audio\|pulse\|jack' "$DIR/out.log"; then
   echo "the terminal was told about sound:"; cat "$DIR/out.log"; exit 1
 fi
 lines=$(wc -l < "$HISTORY")
-bad=$(grep -cv '^{"time":"[0-9-]*T[0-9:]*Z","slot":1,"kind":"[a-z]*",.*,"bankAfter":-\{0,1\}[0-9]*}$' "$HISTORY" || true)
+bad=$(grep -cv '^{"seq":[1-9][0-9]*,"time":"[0-9-]*T[0-9:]*Z","slot":1,"kind":"[a-z]*",.*,"bankAfter":-\{0,1\}[0-9]*}$' "$HISTORY" || true)
 if [ "$bad" -ne 0 ]; then echo "$bad lines are not entries:"; cat "$HISTORY"; exit 1; fi
 if [ -n "$(tail -c 1 "$HISTORY")" ]; then echo "the last line is cut short"; exit 1; fi
 if ls "$DIR/data/zuruv-valdoran/history" | grep -q tmp; then echo "a temporary file was left"; exit 1; fi

@@ -62,7 +62,10 @@ kill -TERM $THIRD
 wait $THIRD || true
 THIRD=
 if [ "$(stat -c %i "$DIR/sad.ini")" = "$INODE" ]; then echo "the game did not save at the end"; exit 1; fi
-if ! cmp -s "$DIR/sad.ini" "$DIR/expected.ini"; then
+# The same bytes, and the number of the last history entry the record counts
+# (none played) after its name.
+sed 's/^currentplayer="kim;lee"$/&\nsequence=0/' "$DIR/expected.ini" > "$DIR/saved.ini"
+if ! cmp -s "$DIR/sad.ini" "$DIR/saved.ini"; then
   echo "the save did not give back the same bytes:"; od -c "$DIR/sad.ini"; exit 1
 fi
 echo "1 passed, 0 failed"
