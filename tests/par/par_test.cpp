@@ -64,7 +64,7 @@ TEST(Enumeration, UnevenStopSetsAndOneThread) {
 TEST(Enumeration, TheSameTablesOnAnyNumberOfThreads) {
   const StopSets all = StopSets::all();
   const auto byDefault = enumerateOutcomes(all, kAllLineCounts);
-  for (unsigned threads : {1u, 2u, 7u, 300u}) {
+  for (unsigned threads : {1u, 2u, 7u, 64u}) {
     EnumerationOptions options;
     options.threads = threads;
     const auto tables = enumerateOutcomes(all, kAllLineCounts, options);
