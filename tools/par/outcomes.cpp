@@ -145,7 +145,8 @@ struct Precomputed {
   std::array<uint64_t, 3> pairsWithCastles{};
 };
 
-Precomputed precompute(const StopSets& sets, int maxLines) {
+// Built on up to `threads` threads.
+Precomputed precompute(const StopSets& sets, int maxLines, unsigned threads) {
   Precomputed p;
   for (int reel = 1; reel <= kReels; ++reel) {
     const auto& stops = sets.stops[reel - 1];
@@ -178,30 +179,36 @@ Precomputed precompute(const StopSets& sets, int maxLines) {
     triplePays[code] = packedLine({a, b, c, Symbol::Castle, Symbol::Castle}) != 0;
   }
 
+  // The packed value of each paying triple by (symbol 4, symbol 5), the
+  // triples side by side.
+  constexpr int kTriples = kSymbols * kSymbols * kSymbols;
+  std::vector<int> paying;
+  for (int code = 0; code < kTriples; ++code)
+    if (triplePays[code]) paying.push_back(code);
+  std::vector<std::vector<int32_t>> byPair(kTriples);
+  runJobs(paying.size(), threads, [&](size_t job) {
+    const int code = paying[job];
+    auto& values = byPair[code];
+    values.resize(kSymbols * kSymbols);
+    const auto a = static_cast<Symbol>(code / (kSymbols * kSymbols));
+    const auto b = static_cast<Symbol>(code / kSymbols % kSymbols);
+    const auto c = static_cast<Symbol>(code % kSymbols);
+    for (int d = 0; d < kSymbols; ++d)
+      for (int e = 0; e < kSymbols; ++e)
+        values[d * kSymbols + e] =
+            packedLine({a, b, c, static_cast<Symbol>(d), static_cast<Symbol>(e)});
+  });
+
   // Tables over (reel 4, reel 5) stop pairs, shared by lines with the same
   // rows on reels 4 and 5. Indexes first, pointers once the store is complete.
-  constexpr int kTriples = kSymbols * kSymbols * kSymbols;
   std::vector<int> tableOf(kTriples * 9, -1);  // [triple][row 4][row 5]
-  std::vector<std::vector<int32_t>> byPair(kTriples);
   std::vector<std::array<int, kTriples>> lineTable(maxLines + 1);
   for (int line = 1; line <= maxLines; ++line) {
     lineTable[line].fill(-1);
     const int row4 = static_cast<int>(rules::lineRow(line, 4));
     const int row5 = static_cast<int>(rules::lineRow(line, 5));
-    for (int code = 0; code < kTriples; ++code) {
-      if (!triplePays[code]) continue;
-      auto& values = byPair[code];  // packed value by (symbol 4, symbol 5)
-      if (values.empty()) {
-        values.resize(kSymbols * kSymbols);
-        const auto a = static_cast<Symbol>(code / (kSymbols * kSymbols));
-        const auto b = static_cast<Symbol>(code / kSymbols % kSymbols);
-        const auto c = static_cast<Symbol>(code % kSymbols);
-        for (int d = 0; d < kSymbols; ++d)
-          for (int e = 0; e < kSymbols; ++e) {
-            const int32_t v = packedLine({a, b, c, static_cast<Symbol>(d), static_cast<Symbol>(e)});
-            values[d * kSymbols + e] = v;
-          }
-      }
+    for (int code : paying) {
+      const auto& values = byPair[code];
       int& index = tableOf[code * 9 + row4 * 3 + row5];
       if (index < 0) {
         index = static_cast<int>(p.tableStore.size());
@@ -247,8 +254,9 @@ struct Histogram {
 
 class Enumerator {
  public:
-  Enumerator(const StopSets& sets, std::span<const int> lineCounts)
-      : lineCounts_(lineCounts.begin(), lineCounts.end()), p_(precompute(sets, lineCounts.back())) {
+  Enumerator(const StopSets& sets, std::span<const int> lineCounts, unsigned threads)
+      : lineCounts_(lineCounts.begin(), lineCounts.end()),
+        p_(precompute(sets, lineCounts.back(), threads)) {
     for (int lines : lineCounts_) {
       scatter_.push_back({});
       for (int k = 0; k < OutcomeTable::kCastleCounts; ++k)
@@ -381,9 +389,9 @@ std::vector<OutcomeTable> enumerateOutcomes(const StopSets& sets, std::span<cons
                                             const EnumerationOptions& options) {
   sets.validate();
   validateLineCounts(lineCounts);
-  const Enumerator e(sets, lineCounts);
-  const int items = e.workItems();
   const unsigned threads = enumerationThreads(sets, lineCounts, options.threads);
+  const Enumerator e(sets, lineCounts, threads);
+  const int items = e.workItems();
 
   std::vector<std::vector<Histogram>> hist(threads);
   std::atomic<int> next{0};
