@@ -8,7 +8,8 @@ PACKAGES="g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-pri
 libsdl2-mixer-dev libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev xdg-utils \
 dpkg-dev file lintian xvfb xdotool clang libclang-rt-14-dev weston qt6-wayland x11-utils \
 sway wayland-protocols libwayland-dev pulseaudio pulseaudio-utils \
-qt6-l10n-tools qt6-tools-dev qt6-translations-l10n appstream desktop-file-utils locales time"
+qt6-l10n-tools qt6-tools-dev qt6-translations-l10n appstream desktop-file-utils locales time \
+libxcb1-dev openbox"
 
 missing=""
 for p in $PACKAGES; do

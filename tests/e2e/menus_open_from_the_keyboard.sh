@@ -64,7 +64,7 @@ keys() {  # NAME FORM CLOSE KEYS...
   mark=$(marks)
   # With no window manager to give the main window the focus back when a
   # window closes, a click on its menu bar, right of the commands, does.
-  xdotool mousemove 600 10 click 1 mousemove 500 330
+  xdotool mousemove --window "$MAIN" 600 10 click 1 mousemove --window "$MAIN" 500 330
   sleep 0.2
   for k in "$@"; do
     xdotool key "$k"
@@ -78,6 +78,7 @@ keys() {  # NAME FORM CLOSE KEYS...
 }
 
 await 0 '^menu valdoran mnuhistory ' 400 || fail "the game did not show its window"
+MAIN=$(xdotool search --sync --name '^Current Player' | head -n 1)
 
 keys mnuptble valdoranpays btnunloadpays alt+p
 keys mnuhistory frmhistory btnclose alt+h
@@ -93,14 +94,14 @@ keys mnuptble valdoranpays btnunloadpays F10 Right Escape F10 Right Return
 click valdoran cmdfastmoney
 click valdoran "play(1)"
 mark=$(marks)
-xdotool mousemove 500 330 key space
+xdotool mousemove --window "$MAIN" 500 330 key space
 await "$mark" '^start [0-9]+ key_32 ' || fail "the space bar was not taken"
 await "$mark" '^rest ' 400 || fail "the game did not come to rest after the space bar"
 if grep -E '^start [0-9]+ key_' "$DIR/trace" | grep -qv ' key_32 '; then
   fail "a menu's letter reached the game as a character: $(grep -E '^start [0-9]+ key_' "$DIR/trace")"
 fi
 
-xdotool mousemove 500 330 key alt+e
+xdotool mousemove --window "$MAIN" 500 330 key alt+e
 game_ends "on Alt+E"
 GAMES=$(sed -n '/^\[player1\]/,/^\[/s/^games=//p' "$DIR/config/sad.ini")
 [ "$GAMES" = 2 ] || fail "the record holds $GAMES games, not 2"

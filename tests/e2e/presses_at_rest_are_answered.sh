@@ -89,6 +89,7 @@ usable() { state | awk -v c="$1" '{ for (i = NF; i > 2 && $i != "|"; --i) if ($i
 # The window is up once the menu bar has been placed.
 await 0 '^menu valdoran mnuhistory ' 400 >/dev/null || fail "the game did not show its window"
 await 0 '^rest ' 200 >/dev/null || fail "the game did not come to rest"
+MAIN=$(xdotool search --sync --name '^Current Player' | head -n 1)
 
 PRESSED=0
 : >"$DIR/latency"
@@ -102,7 +103,7 @@ press() {
   if [ "$2" = key ]; then
     # No window manager gives the main window the focus back when another
     # window closes: the keys go where the pointer is, over the reels.
-    xdotool mousemove 500 330
+    xdotool mousemove --window "$MAIN" 500 330
     sent=$(now)
     xdotool key "$3"
   else

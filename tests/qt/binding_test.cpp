@@ -62,7 +62,9 @@ TEST(QtBinding, WidgetsStandWhereTheLayoutPutsThemAtScaleOne) {
   QWidget* window = w.windows.windowFor(w.win.form());
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(static_cast<QMainWindow*>(window)->centralWidget()->size(), QSize(643, 441));
-  EXPECT_EQ(window->pos(), QPoint(0, 0));
+  // With no window manager to place it, the window stands in the middle of
+  // the screen (the offscreen screen: 800 x 800).
+  EXPECT_EQ(window->frameGeometry().center(), QRect(0, 0, 800, 800).center());
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Current Player       "));
   EXPECT_FALSE(w.widget("takewin")->isVisible());
   EXPECT_FALSE(w.widget("SSPanel1")->isVisible());

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTime>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
@@ -36,6 +37,7 @@
 #include "platform/controls.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/qtwindows.h"
+#include "platform/qt/stacking.h"
 
 extern char** environ;
 
@@ -167,7 +169,19 @@ MsgResult QtDialogs::messageBox(const std::string& title, const std::string& tex
   QString body = QString::fromStdString(text);
   body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QMessageBox box(QApplication::activeWindow());
+  // Over the window the player sees on top, even when none of the game's
+  // windows has the focus (a disabled main window never has).
+  QWidget* over = QApplication::activeWindow();
+  if (!over || !over->isEnabled()) over = windowOnTop();
+  QMessageBox box(over);
+  if (over) {
+    makeSecondary(&box, over, true);
+    // Centred on that window as the game's own windows are, once the box
+    // has its size, which it takes as it is shown.
+    QTimer::singleShot(0, &box, [&box, over = QPointer<QWidget>(over)] {
+      if (over) placeOnShow(&box, desktopSpace(over->screen()));
+    });
+  }
   box.setWindowTitle(QString::fromStdString(title));
   box.setText(body);
   switch (icon) {

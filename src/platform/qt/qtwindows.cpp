@@ -37,6 +37,7 @@
 #include <utility>
 
 #include "platform/qt/desktop.h"
+#include "platform/qt/stacking.h"
 #include "platform/qt/picturecache.h"
 
 // The art, fonts and recordings live in a static library's resources, which
@@ -1257,11 +1258,12 @@ QAccessibleInterface* controlAccessibleFactory(const QString&, QObject* object) 
 
 class FormWindow : public QMainWindow {
  public:
-  FormWindow(QtWindows& host, Form& form) : host_(host), form_(form) {
+  // The first window is the main window; every later one is a secondary
+  // window that stands over it (a dialog of the game).
+  FormWindow(QtWindows& host, Form& form, bool main) : host_(host), form_(form), main_(main) {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    Qt::WindowFlags flags = (form.showInTaskbar ? Qt::Window : Qt::Dialog) |
-                            Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = (main ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
     // The background's art is read meanwhile, for the first frame.
     if (!form.background.empty()) host.art().prefetch(form.background.key);
@@ -1345,8 +1347,26 @@ class FormWindow : public QMainWindow {
                          ? menuBar()->sizeHint().height()
                          : 0;
     setFixedSize(client.width(), client.height() + menu);
-    move(host_.origin() + QPoint(host_.px(form_.left()), host_.px(form_.top())));
+    // The window manager keeps the window where it is; one that has grown
+    // out of the desktop's space comes back into it, and a secondary window
+    // that changed its size is centred on its owner again.
+    if (isVisible()) {
+      if (!main_ && size() != placedSize_) placeOnShow(this, desktopSpace(screen()));
+      keepInside(this, desktopSpace(screen()));
+      placedSize_ = size();
+    }
     client_->update();
+  }
+
+  // Shown where it belongs the first time (see placeOnShow), where it was
+  // left every later time.
+  void showPlaced() {
+    if (!placed_) {
+      placed_ = true;
+      placeOnShow(this, desktopSpace(screen()));
+      placedSize_ = size();
+    }
+    show();
   }
 
  protected:
@@ -1560,7 +1580,7 @@ class FormWindow : public QMainWindow {
         break;
       case FormProp::Visible:
         if (form_.visible()) {
-          show();
+          showPlaced();
           raise();
           activateWindow();
           if (firstFrame().awaited) prepareFirstFrame();
@@ -1639,6 +1659,9 @@ class FormWindow : public QMainWindow {
 
   QtWindows& host_;
   Form& form_;
+  bool main_;
+  bool placed_ = false;
+  QSize placedSize_;
   bool gone_ = false;
   bool detached_ = false;
   ClientArea* client_;
@@ -1740,14 +1763,13 @@ QtWindows::~QtWindows() {
 }
 
 void QtWindows::attach(Form& form) {
-  auto* w = new FormWindow(*this, form);
-  if (!form.showInTaskbar && !windows_.empty()) {
-    // A dialog of the main window: window managers leave it off the taskbar.
-    w->winId();
-    windows_.front()->winId();
-    if (w->windowHandle() && windows_.front()->windowHandle())
-      w->windowHandle()->setTransientParent(windows_.front()->windowHandle());
-  }
+  const bool main = windows_.empty();
+  auto* w = new FormWindow(*this, form, main);
+  // A secondary window stands over the window it opens from, which it
+  // holds disabled while it is open.
+  if (!main) makeSecondary(w, windowOnTop(), true);
+  addGameWindow(w);
+  passClicksToTheHolder(w);
   windows_.push_back(w);
   // A window that would not fit in the space the desktop leaves, as it is
   // or with the frame it gets once on screen, makes every window smaller.
@@ -1767,7 +1789,7 @@ void QtWindows::attach(Form& form) {
     // What waits for the first frame runs once this one is on screen.
     QTimer::singleShot(0, qApp, [] { firstFrameShown(); });
   };
-  if (form.visible()) w->show();
+  if (form.visible()) w->showPlaced();
 }
 
 void QtWindows::detach(FormWindow* w) {
