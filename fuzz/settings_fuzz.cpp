@@ -63,5 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ++at;
     }
   }
+  // The window's setting beside them: read back, and the sound's untouched.
+  for (const bool fullScreen : {false, true}) {
+    const std::string written = Preferences::withWindow(text, WindowPreferences{fullScreen});
+    check(Preferences::windowFrom(written).fullScreen == fullScreen,
+          "the full-screen setting does not read back");
+    check(Preferences::soundFrom(written) == read, "writing the window's setting changed the sound's");
+  }
   return 0;
 }

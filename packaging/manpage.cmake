@@ -17,6 +17,8 @@ foreach(v PROGRAM NAME SECTION MANUAL DATE OUTPUT)
   endif()
 endforeach()
 
+# EXTRA: a program whose output (roff) stands as further sections of the
+# page, before the options.
 foreach(what help version)
   execute_process(COMMAND ${PROGRAM} --${what}
     OUTPUT_VARIABLE ${what} ERROR_VARIABLE err RESULT_VARIABLE rc)
@@ -69,6 +71,15 @@ foreach(line IN LISTS lines)
   endif()
   if(line MATCHES "^([A-Z][^ ].*):$")
     string(TOUPPER "${CMAKE_MATCH_1}" heading)
+    if(DEFINED EXTRA AND NOT extraDone)
+      execute_process(COMMAND ${EXTRA} OUTPUT_VARIABLE extraText ERROR_VARIABLE err
+        RESULT_VARIABLE rc)
+      if(NOT rc EQUAL 0 OR extraText STREQUAL "")
+        message(FATAL_ERROR "${EXTRA} failed (${rc}): ${err}")
+      endif()
+      string(APPEND page "${extraText}")
+      set(extraDone TRUE)
+    endif()
     string(APPEND page ".SH ${heading}\n")
     set(inItem FALSE)
     set(newParagraph FALSE)

@@ -11,23 +11,31 @@ set(ZV_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/zuruv-valdoran)
 # A manual page for each program, made from its own --help and --version.
 find_program(ZV_GZIP gzip REQUIRED)
 set(ZV_MANPAGES)
+# A further argument names a program whose roff output are sections of the
+# page too (the game's: how to play and the keys, from its handbook).
 function(zv_manpage target section manual seeAlso)
   set(page ${CMAKE_BINARY_DIR}/man/${target}.${section})
+  set(extra)
+  set(extraDepends)
+  if(ARGC GREATER 4)
+    set(extra -DEXTRA=$<TARGET_FILE:${ARGV4}>)
+    set(extraDepends ${ARGV4})
+  endif()
   add_custom_command(
     OUTPUT ${page}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DNAME=${target}
             -DSECTION=${section} -DMANUAL=${manual} -DDATE=${ZV_RELEASE_DATE}
-            -DSEE_ALSO=${seeAlso} -DOUTPUT=${page}
+            -DSEE_ALSO=${seeAlso} -DOUTPUT=${page} ${extra}
             -P ${CMAKE_SOURCE_DIR}/packaging/manpage.cmake
     COMMAND ${ZV_GZIP} -9nf ${page}
-    DEPENDS ${target} ${CMAKE_SOURCE_DIR}/packaging/manpage.cmake
+    DEPENDS ${target} ${extraDepends} ${CMAKE_SOURCE_DIR}/packaging/manpage.cmake
     COMMENT "Writing the manual page of ${target}"
     VERBATIM)
   install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
   set(ZV_MANPAGES ${ZV_MANPAGES} ${page}.gz PARENT_SCOPE)
 endfunction()
-zv_manpage(zuruv-valdoran 6 "Games Manual" "zuruv-valdoran-par(6)")
+zv_manpage(zuruv-valdoran 6 "Games Manual" "zuruv-valdoran-par(6)" zv-handbook-roff)
 zv_manpage(zuruv-valdoran-par 6 "Games Manual" "zuruv-valdoran(6)")
 
 set(ZV_CHANGELOG ${CMAKE_BINARY_DIR}/doc/changelog.gz)

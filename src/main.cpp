@@ -65,8 +65,10 @@ int main(int argc, char* argv[]) {
   int qtArgc = static_cast<int>(qtArgv.size());
   qtArgv.push_back(nullptr);
   QApplication app(qtArgc, qtArgv.data());
-  QApplication::setApplicationName(QStringLiteral("Zuruv_Valdoran"));
-  QApplication::setDesktopFileName(QStringLiteral("zuruv-valdoran"));
+  // One id for the desktop: the menu entry's name, which is the Wayland app
+  // id, and the X11 window class (the name Qt gives it is the application's).
+  QApplication::setApplicationName(QStringLiteral(ZV_APP_ID));
+  QApplication::setDesktopFileName(QStringLiteral(ZV_APP_ID));
   texts.installInto(app);
   zv::qt::registerBundledFonts();
   zv::setDecimalSeparator(QLocale::system().decimalPoint().toStdString());

@@ -31,7 +31,7 @@ const Form& Valdoran::buildLayout() {
 
   //: The commands of the menu bar; the letter after & is the one that opens
   //: it with Alt. Choose letters so that no two commands of the bar share one
-  //: (About, Paytable, Options, Exit, History, Sound).
+  //: (About, Paytable, Options, Exit, History, Sound, View, Help).
   f.addMenu("mnuabout", say(ZV_TEXT("Menu", "&about")));
   f.addMenu("mnuptble", say(ZV_TEXT("Menu", "&Paytable")));
   f.addMenu("mnuplayer", say(ZV_TEXT("Menu", "Options")));
@@ -48,6 +48,18 @@ const Form& Valdoran::buildLayout() {
     m.checkable = true;
     m.separatorBefore = level == kVolumeLevels[0];
   }
+  // What every desktop program has: the window filling the screen, and a
+  // handbook.
+  //: The View and Help menus of the menu bar; their letters must differ from
+  //: the other commands' of the bar too.
+  f.addMenu("mnuview", say(ZV_TEXT("Menu", "&View")));
+  MenuItem& full =
+      f.addMenuItem("mnuview", "mnufullscreen", say(ZV_TEXT("Menu", "&Full Screen")));
+  full.checkable = true;
+  full.shortcut = "F11";
+  f.addMenu("mnuhelp", say(ZV_TEXT("Menu", "He&lp")));
+  f.addMenuItem("mnuhelp", "mnuhowtoplay", say(ZV_TEXT("Menu", "&How to Play"))).shortcut = "F1";
+  f.addMenuItem("mnuhelp", "mnukeys", say(ZV_TEXT("Menu", "&Keyboard Shortcuts")));
 
   // Top strip.
   auto label = [&](const char* name, int32_t l, int32_t t, int32_t w, int32_t h, Font font,

@@ -91,6 +91,10 @@ void Valdoran::wireHandlers() {
   f.findMenu("mnumute")->onClick = [this] { muteMenu(); };
   for (const int level : kVolumeLevels)
     f.findMenu("mnuvolume" + std::to_string(level))->onClick = [this, level] { volumeMenu(level); };
+  f.findMenu("mnufullscreen")->onClick = [this] { fullScreenMenu(); };
+  f.findMenu("mnuhowtoplay")->onClick = [this] { helpMenu(HelpTopic::HowToPlay); };
+  f.findMenu("mnukeys")->onClick = [this] { helpMenu(HelpTopic::Keys); };
+  f.setMenuChecked("mnufullscreen", program_.preferences.window().fullScreen);
   const SoundPreferences& sound = program_.preferences.sound();
   f.setMenuChecked("mnumute", sound.muted);
   for (const int level : kVolumeLevels)
@@ -135,6 +139,8 @@ void Valdoran::load() {
   // The window at the presentation size, in the corner.
   program_.display.SetScreenResolution(800.0f, 600.0f);
   form_->move(0, 0);
+  // The whole screen, if the player left the game so.
+  if (program_.preferences.window().fullScreen) program_.platform.windows.setFullScreen(true);
   form_->show();
   // The sounds, and the record of slot 1.
   program_.sounds.loadsounds();

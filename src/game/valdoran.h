@@ -96,6 +96,9 @@ class Valdoran : public MainWindowLink {
   void historyMenu();
   void muteMenu();
   void volumeMenu(int percent);
+  // The main window fills the screen or leaves it; remembered for the next start.
+  void fullScreenMenu();
+  void helpMenu(HelpTopic topic);
   // The secondary windows, while open (null once closed and released).
   AboutWindow* aboutWindow() { return about_.get(); }
   PaytableWindow* paytableWindow() { return paytable_.get(); }

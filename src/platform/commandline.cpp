@@ -148,7 +148,22 @@ std::string gameHelpText(const Texts& texts) {
                        "                     the sound settings\n"
                        "  $XDG_DATA_HOME/zuruv-valdoran/history/\n"
                        "                     the last games of each slot (XDG_DATA_HOME is\n"
-                       "                     ~/.local/share when unset)\n"));
+                       "                     ~/.local/share when unset)\n")) +
+         //: Keep the folder and the variables' names as they are.
+         texts(ZV_TEXT("CommandLine",
+                       "  $XDG_CACHE_HOME/zuruv-valdoran/\n"
+                       "                     pictures drawn once and kept, always safe to delete\n"
+                       "                     (XDG_CACHE_HOME is ~/.cache when unset)\n"
+                       "\n"
+                       "Environment:\n"
+                       "  XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME\n"
+                       "                     where the files above are kept\n"
+                       "  WAYLAND_DISPLAY    the Wayland desktop to open the window on, natively\n"
+                       "  DISPLAY            the X display to open it on where there is no Wayland\n"
+                       "                     desktop (or no Qt Wayland support)\n"
+                       "  QT_QPA_PLATFORM    the display back end, chosen by hand (as -platform)\n"
+                       "  SDL_AUDIODRIVER    the sound output (for instance pulseaudio, alsa, or\n"
+                       "                     dummy for none)\n"));
 }
 
 std::string versionText(const std::string& program) {

@@ -294,6 +294,9 @@ struct MenuItem {
   // The command ends the program: chosen at any moment, it is taken as the
   // main window's close box is, never dropped by the input gate.
   bool endsProgram = false;
+  // The key that runs the command too, as the menu shows it ("F1"); the
+  // window's binding hears the key and chooses the command.
+  std::string shortcut;
   std::vector<MenuItem> items;  // not empty: a submenu, which opens on a click
 };
 

@@ -294,11 +294,18 @@ class Shell {
 class Form;
 
 // Puts a window of the model on screen (the Qt binding) or nowhere (tests).
+// The pages of the game's handbook.
+enum class HelpTopic { HowToPlay, Keys };
+
 class Windows {
  public:
   virtual ~Windows() = default;
   // Called once a window's layout is complete, before it is first shown.
   virtual void attach(Form& form) = 0;
+  // The main window fills the screen, or stands as a window of its own.
+  virtual void setFullScreen(bool on) { (void)on; }
+  // Opens the handbook at a topic, beside the game (which stays playable).
+  virtual void showHelp(HelpTopic topic) { (void)topic; }
 };
 
 struct Platform {

@@ -13,6 +13,7 @@ namespace {
 // The pay-schedule picture is 496 x 375 pixels; the client area shows all of it.
 constexpr int32_t kWidth = 496 * 15;
 constexpr int32_t kHeight = 375 * 15;
+constexpr int16_t kEscape = 27;
 }  // namespace
 
 PaytableWindow::PaytableWindow(Program& program, MainWindowLink& main)
@@ -42,6 +43,13 @@ PaytableWindow::Controls PaytableWindow::buildLayout() {
   close.font = f.font;
   close.onClick = [this] { unloadClick(); };
   f.onClose = [this] { closeHandler(); };
+  // Escape closes the window as its close button does.
+  f.setKeyPreview(true);
+  f.onKeyPress = [this](int16_t& key) {
+    if (key != kEscape) return;
+    key = 0;
+    unloadClick();
+  };
   return Controls{.btnunloadpays = close};
 }
 

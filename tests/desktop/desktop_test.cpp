@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QWindow>
 #include <array>
 #include <cstdlib>
@@ -16,8 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "handbook/handbook.h"
 #include "harness.h"
 #include "platform/qt/desktop.h"
+#include "platform/qt/fullscreen.h"
+#include "platform/qt/helpwindow.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/runningcopy.h"
 #include "sim/qtwindow.h"
@@ -131,7 +136,13 @@ TEST(Seams, ReelsFillTheirBoxesAtEveryScale) {
   g.win.form().userMenu("mnuhistory");
   HistoryWindow* h = g.win.historyWindow();
   ASSERT_NE(h, nullptr);
-  for (const double scale : {1.2, 1.28, 1.5, 2.0}) {
+  // Among them the scales of full screen on 1920 x 1080 and 3840 x 2160.
+  const auto none = [](double) { return std::vector<QSize>{}; };
+  const double fullHd = fullScreenScale(QSize(1920, 1080), {}, none);
+  const double uhd = fullScreenScale(QSize(3840, 2160), {}, none);
+  EXPECT_DOUBLE_EQ(fullHd, 1.8);  // 800 x 600 fitted to 1080 lines
+  EXPECT_DOUBLE_EQ(uhd, 3.6);
+  for (const double scale : {1.2, 1.28, 1.5, 2.0, fullHd, uhd}) {
     g.windows.setScale(scale);
     QApplication::processEvents();
     const std::string at = QStringLiteral("at scale %1, %2 device pixels to the pixel")
@@ -243,6 +254,84 @@ TEST(Text, TheGameDrawsItsTextAtTheLayoutsSizeOnAnyDesktop) {
   g.windows.setScale(2.0);
   EXPECT_EQ(g.main()->menuBar()->font().pixelSize(), 24);
   for (QMenu* m : menus) EXPECT_EQ(m->font().pixelSize(), 24);
+}
+
+// ---------------------------------------------------------------------------
+// Full screen and the Help window, from their keys
+
+TEST(FullScreen, F11FillsTheScreenWithTheGameInTheMiddleAndEscapeLeavesIt) {
+  Game g;
+  QMainWindow* main = g.main();
+  QWidget* client = main->centralWidget();
+  const QSize windowed = main->size();
+  const QRect screen = main->screen()->geometry();
+  QWidget* button = g.widget("play(1)");
+  button->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(button, Qt::Key_F11);
+  QApplication::processEvents();
+  ASSERT_TRUE(g.windows.fullScreen());
+  EXPECT_TRUE(main->windowState() & Qt::WindowFullScreen);
+  EXPECT_EQ(main->size(), screen.size());
+  EXPECT_DOUBLE_EQ(g.windows.scale(), fullScreenScale(screen.size(), {}, [](double) {
+                     return std::vector<QSize>{};
+                   }));
+  // The game's area in the middle, on whole pixels, the cabinet's colour around it.
+  QWidget* around = main->centralWidget();
+  ASSERT_NE(around, client);
+  EXPECT_EQ(client->parentWidget(), around);
+  const QPoint off = client->geometry().center() - around->rect().center();
+  EXPECT_LE(std::abs(off.x()), 1);
+  EXPECT_LE(std::abs(off.y()), 1);
+  const QImage shown = main->grab().toImage();
+  const QPoint corner = around->mapTo(main, QPoint(2, 2)) * shown.devicePixelRatio();
+  EXPECT_EQ(QColor(shown.pixel(corner)), kCabinetColour);
+  // The game answers there as anywhere.
+  QTest::mouseClick(g.widget("COINSIN"), Qt::LeftButton);
+  EXPECT_EQ(g.win.totals().bank, 1015);
+  // Escape leaves full screen (and is no character of the game's then).
+  QTest::keyClick(g.widget("play(1)"), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(g.windows.fullScreen());
+  EXPECT_EQ(main->centralWidget(), client);
+  EXPECT_EQ(main->size(), windowed);
+  EXPECT_DOUBLE_EQ(g.windows.scale(), 1.0);
+}
+
+TEST(Help, F1OpensTheHandbookWithTheSymbolsAndTheExactReturns) {
+  Game g;
+  QWidget* button = g.widget("play(1)");
+  button->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(button, Qt::Key_F1);
+  QWidget* help = HelpWindow::current();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->windowHandle()->transientParent(), g.main()->windowHandle());
+  auto* text = help->findChild<QTextBrowser*>();
+  ASSERT_NE(text, nullptr);
+  const QString plain = text->toPlainText();
+  // The returns the par sheet worked out as the game was built.
+  const handbook::Returns r = handbook::returns();
+  for (const QString& figure : {r.tight, r.loose, r.looser}) {
+    EXPECT_TRUE(figure.endsWith(QStringLiteral(" %"))) << figure.toStdString();
+    EXPECT_TRUE(plain.contains(figure)) << figure.toStdString();
+  }
+  EXPECT_TRUE(plain.contains(QStringLiteral("three 50, four 250, five 1000")));  // the Mace
+  EXPECT_TRUE(plain.contains(QStringLiteral("Ctrl+Q")));
+  // Each symbol's picture is drawn from the reels' art.
+  for (const char* symbol : {"Mace", "Nine", "Shield", "Castle"}) {
+    const QImage picture = text->document()
+                               ->resource(QTextDocument::ImageResource,
+                                          QUrl(QStringLiteral("symbol:") + QLatin1String(symbol)))
+                               .value<QImage>();
+    ASSERT_FALSE(picture.isNull()) << symbol;
+    int opaque = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) opaque += qAlpha(picture.pixel(x, y)) == 255;
+    EXPECT_GT(opaque, picture.width() * picture.height() / 2) << symbol;
+  }
+  // The game stays playable beside it.
+  EXPECT_TRUE(g.win.form().enabled());
+  help->close();
 }
 
 // ---------------------------------------------------------------------------

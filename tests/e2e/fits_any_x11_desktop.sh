@@ -17,7 +17,7 @@ DIR=$(mktemp -d)
 GAME= XVFB=
 trap 'for p in $GAME $XVFB; do kill -KILL $p 2>/dev/null || true; done; rm -rf "$DIR"' EXIT
 need Xvfb xdotool xprop
-ENTRY="$(dirname "$0")/../../assets/zuruv-valdoran.desktop"
+ENTRY="$(dirname "$0")/../../assets/io.github.zuruv_valdoran.desktop"
 
 fail() {
   echo "FAIL: $*"

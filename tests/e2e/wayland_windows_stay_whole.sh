@@ -96,7 +96,7 @@ window() {  # MENU FORM CLOSE
 
 await 0 '^menu valdoran mnuhistory ' 400 || fail "the game did not show its window"
 grep -q 'libQt6WaylandClient' "/proc/$GAME/maps" || fail "the game is not a Wayland client"
-grep -q 'xdg_toplevel@[0-9]*\.set_app_id("zuruv-valdoran")' "$DIR/wayland.log" ||
+grep -q 'xdg_toplevel@[0-9]*\.set_app_id("io.github.zuruv_valdoran")' "$DIR/wayland.log" ||
   fail "the main window's app id is not the desktop file's name"
 
 maximise valdoran cmdfastmoney

@@ -4,9 +4,10 @@
 # The Debian package holds a whole game: unpacked into a scratch folder, far
 # from the build tree, the game starts offscreen and draws its first frame,
 # the par-sheet tool computes, the menu entry names a program and an icon
-# the package holds, the menu entry and the software-centre description are
-# valid and say it in German, French and Spanish too, every program has its
-# manual page, and lintian finds no error in it.
+# the package holds, one id names the menu entry, the icon and the AppStream
+# component, the menu entry and the software-centre description are valid
+# and say it in German, French and Spanish too, every program has its
+# manual page, and lintian finds nothing in it.
 # Usage: unpacks_and_starts.sh BUILD_DIR VERSION
 set -eu
 BUILD="$1"
@@ -27,7 +28,8 @@ dpkg-deb -x "$DEB" "$ROOT"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The menu entry starts a program of the package and shows its icon.
-desktop="$ROOT/usr/share/applications/zuruv-valdoran.desktop"
+ID=io.github.zuruv_valdoran
+desktop="$ROOT/usr/share/applications/$ID.desktop"
 [ -f "$desktop" ] || fail "no menu entry in the package"
 exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [ -x "$ROOT/usr/games/$exec_cmd" ] || [ -x "$ROOT/usr/bin/$exec_cmd" ] ||
@@ -35,15 +37,26 @@ exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 ls "$ROOT"/usr/share/icons/hicolor/*/apps/"$icon".png >/dev/null 2>&1 ||
   fail "the menu entry's icon '$icon' is not in the package"
-grep -q "<launchable type=\"desktop-id\">zuruv-valdoran.desktop</launchable>" \
-  "$ROOT"/usr/share/metainfo/*.metainfo.xml || fail "the metainfo does not launch the menu entry"
+[ "$icon" = "$ID" ] || fail "the menu entry's icon is '$icon', not the id $ID"
+[ "$(sed -n 's/^StartupWMClass=//p' "$desktop")" = "$ID" ] ||
+  fail "the menu entry's window class is not the id $ID"
+metainfo="$ROOT/usr/share/metainfo/$ID.metainfo.xml"
+[ -f "$metainfo" ] || fail "no $ID.metainfo.xml in the package"
+grep -q "<id>$ID</id>" "$metainfo" || fail "the AppStream id is not $ID"
+grep -q "<launchable type=\"desktop-id\">$ID.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch the menu entry"
+grep -q '<release version="'"$VERSION"'" date="[0-9-]*">' "$metainfo" ||
+  fail "the metainfo has no release $VERSION"
+[ "$(grep -c '<caption>' "$metainfo")" -eq "$(grep -c -E '<screenshot( |>)' "$metainfo")" ] ||
+  fail "a screenshot of the metainfo has no caption"
 grep -q "<project_license>GPL-3.0-or-later</project_license>" \
   "$ROOT"/usr/share/metainfo/*.metainfo.xml || fail "the metainfo does not state the licence"
 [ -f "$ROOT/usr/share/doc/zuruv-valdoran/copyright" ] || fail "no copyright file"
 for tool in desktop-file-validate appstreamcli; do
   command -v $tool >/dev/null 2>&1 || fail "$tool is not installed (tools/install-deps.sh installs it)"
 done
-desktop-file-validate "$desktop" || fail "desktop-file-validate finds fault with the menu entry"
+out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate finds fault with the menu entry: $out"
+[ -z "$out" ] || fail "desktop-file-validate has something to say of the menu entry: $out"
 appstreamcli validate --pedantic --no-net "$ROOT"/usr/share/metainfo/*.metainfo.xml ||
   fail "appstreamcli finds fault with the metainfo"
 for lang in de fr es; do
@@ -89,11 +102,11 @@ fi
 "$ROOT/usr/games/zuruv-valdoran-par" --lines 20 | grep -q "^Return to player  *[0-9]" ||
   fail "the unpacked par-sheet tool printed no return to player"
 
-# Lintian, where it is installed, finds no error.
+# Lintian, where it is installed, finds nothing: no error, no warning.
 if command -v lintian >/dev/null 2>&1; then
   lintian "$DEB" >"$T/lintian" 2>/dev/null || true
   cat "$T/lintian"
-  if grep -q "^E: " "$T/lintian"; then fail "lintian found errors"; fi
+  if grep -q "^[EW]: " "$T/lintian"; then fail "lintian found something to say"; fi
 else
   echo "lintian is not installed; the package was not checked by it"
 fi

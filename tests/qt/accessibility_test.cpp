@@ -271,7 +271,8 @@ TEST(Menus, TheFourCommandsKeepTheirPlacesAndSoundHasCheckMarks) {
   QWidget* window = w.windows.windowFor(w.win.form());
   QStringList top;
   for (QAction* a : static_cast<QMainWindow*>(window)->menuBar()->actions()) top << a->text();
-  EXPECT_EQ(top, (QStringList{"&about", "&Paytable", "Options", "&exit", "&History", "&Sound"}));
+  EXPECT_EQ(top, (QStringList{"&about", "&Paytable", "Options", "&exit", "&History", "&Sound",
+                              "&View", "He&lp"}));
   QMenu* sound = soundMenu(window);
   ASSERT_NE(sound, nullptr);
   std::map<QString, QAction*> items;

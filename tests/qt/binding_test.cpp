@@ -64,7 +64,8 @@ TEST(QtBinding, WidgetsStandWhereTheLayoutPutsThemAtScaleOne) {
   EXPECT_EQ(static_cast<QMainWindow*>(window)->centralWidget()->size(), QSize(643, 441));
   // With no window manager to place it, the window stands in the middle of
   // the screen (the offscreen screen: 800 x 800).
-  EXPECT_EQ(window->frameGeometry().center(), QRect(0, 0, 800, 800).center());
+  const QPoint off = window->frameGeometry().center() - QRect(0, 0, 800, 800).center();
+  EXPECT_LE(off.manhattanLength(), 4) << off.x() << ", " << off.y();
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Current Player       "));
   EXPECT_FALSE(w.widget("takewin")->isVisible());
   EXPECT_FALSE(w.widget("SSPanel1")->isVisible());

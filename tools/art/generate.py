@@ -112,7 +112,7 @@ def write_icons(icon_svg, hicolor):
     """The hicolor theme: the SVG as the scalable icon and PNGs per size."""
     scalable = os.path.join(hicolor, "scalable", "apps")
     os.makedirs(scalable, exist_ok=True)
-    shutil.copyfile(icon_svg, os.path.join(scalable, "zuruv-valdoran.svg"))
+    shutil.copyfile(icon_svg, os.path.join(scalable, "io.github.zuruv_valdoran.svg"))
     rsvg = shutil.which("rsvg-convert")
     if not rsvg:
         print("rsvg-convert not found: PNG icons left as they were")
@@ -121,7 +121,7 @@ def write_icons(icon_svg, hicolor):
         d = os.path.join(hicolor, f"{n}x{n}", "apps")
         os.makedirs(d, exist_ok=True)
         subprocess.run([rsvg, "-w", str(n), "-h", str(n), icon_svg, "-o",
-                        os.path.join(d, "zuruv-valdoran.png")], check=True)
+                        os.path.join(d, "io.github.zuruv_valdoran.png")], check=True)
 
 
 def main():

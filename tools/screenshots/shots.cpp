@@ -2,14 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real game window offscreen on scripted draws, plays a fixed
 // winning spin and a free-spin run, and saves screenshots of the window.
-// Usage: zuruv-valdoran-shots OUT_DIR [scale [language]]
+// Usage: zuruv-valdoran-shots OUT_DIR [scale [language] | fullscreen]
 // With a language ("de"), the game speaks it and the pictures are named
 // after it ("options-de.png"); the run's last spins are left out.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QTextBrowser>
 #include <QThread>
 #include <cstdio>
 #include <functional>
@@ -18,6 +21,7 @@
 #include "sim/virtualgame.h"
 #include "windows/aboutwindow.h"
 #include "windows/paytablewindow.h"
+#include "platform/qt/helpwindow.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qtwindows.h"
 #include "sim/qtwindow.h"
@@ -69,7 +73,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qt::registerBundledFonts();
   const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
-  const int scale = argc > 2 ? std::atoi(argv[2]) : 1;
+  const bool fullScreen = argc > 2 && QLatin1String(argv[2]) == QLatin1String("fullscreen");
+  const int scale = argc > 2 && !fullScreen ? std::atoi(argv[2]) : 1;
   const QString language = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
   QDir().mkpath(dir);
 
@@ -82,6 +87,20 @@ int main(int argc, char** argv) {
   sim::storeRecord(s.store, 1, "1", "1", "1", "20000", "15000", "14200", "9200", "750",
                     "Aldric");
   s.win.load();
+  if (fullScreen) {
+    // The game filling its screen (as large as the offscreen screen is
+    // made), after the winning spin.
+    s.windows.setFullScreen(true);
+    s.runFor(300);
+    s.spin(1, {2, 1, 10, 5, 7});
+    s.runUntil([&] { return s.win.form().control("Lineflash", 1).visible(); }, 5000);
+    s.runFor(40);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const std::string shot =
+        "fullscreen-" + std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + ".png";
+    s.save(shot.c_str());
+    return 0;
+  }
   // The offscreen screen is 800 x 600: presenting 400 x 300 doubles the scale.
   if (scale == 2) s.program.display.SetScreenResolution(400, 300);
   s.runFor(300);
@@ -124,6 +143,17 @@ int main(int argc, char** argv) {
   s.save(name("options"), s.win.optionsWindow()->form());
   s.win.optionsWindow()->form().userClose();
   s.runFor(300);
+  // The handbook, at its pay table.
+  s.windows.showHelp(HelpTopic::HowToPlay);
+  s.runFor(300);
+  if (QWidget* help = qt::HelpWindow::current()) {
+    if (auto* text = help->findChild<QTextBrowser*>()) text->scrollToAnchor(QStringLiteral("pays"));
+    s.runFor(100);
+    const QString path = dir + QLatin1Char('/') + QLatin1String(name("help"));
+    if (help->grab().save(path)) std::printf("saved %s\n", path.toLocal8Bit().constData());
+    help->close();
+    s.runFor(100);
+  }
 
   // Two more games, then the History window with the winning spin chosen:
   // its six paying lines over the reels, its gamble, and the balance chart.

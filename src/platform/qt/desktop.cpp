@@ -290,6 +290,7 @@ class FixedSizeKeeper : public QObject {
     window->setProperty(kWatched, true);
     QObject::connect(window, &QWindow::windowStateChanged, window, [window](Qt::WindowState s) {
       if (s != Qt::WindowMaximized && s != Qt::WindowFullScreen) return;
+      if (s == Qt::WindowFullScreen && window->property(kFullScreenAsked).toBool()) return;
       const bool kept = window->property(kKeptSize).isValid();
       if (!kept && window->minimumSize() != window->maximumSize()) return;  // it may grow: let it
       if (const int late = window->property(kTakeBackLate).toInt(); late > 0) {

@@ -87,6 +87,9 @@ inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 // the compositor answers it first all the same, the window takes on the
 // maximised size for a moment and returns to its own.
 void keepFixedSizeWindowsAsTheyAre();
+// Set true on a window the game itself puts in full screen: it keeps that
+// state (and the size of its screen).
+inline constexpr const char* kFullScreenAsked = "zvFullScreenAsked";
 
 // For the test driver: a maximise request whose take-back reaches the
 // compositor only ms later, after its answer, as when Qt's Wayland thread

@@ -37,6 +37,8 @@
 #include <utility>
 
 #include "platform/qt/desktop.h"
+#include "platform/qt/fullscreen.h"
+#include "platform/qt/helpwindow.h"
 #include "platform/qt/stacking.h"
 #include "platform/qt/picturecache.h"
 
@@ -1277,7 +1279,9 @@ class FormWindow : public QMainWindow {
       QMenu* sub = menuBar()->addMenu(qs(m.caption));
       for (const MenuItem& item : m.items) {
         if (item.separatorBefore) sub->addSeparator();
-        addCommand(sub->addAction(qs(item.caption)), item);
+        addCommand(sub->addAction(qs(item.shortcut.empty() ? item.caption
+                                                           : item.caption + "\t" + item.shortcut)),
+                   item);
       }
     }
     if (form.menus().empty()) menuBar()->hide();
@@ -1346,6 +1350,15 @@ class FormWindow : public QMainWindow {
     const int menu = menuBar()->isVisible() || !form_.menus().empty()
                          ? menuBar()->sizeHint().height()
                          : 0;
+    if (backdrop_) {
+      // The whole screen, the game's area in its middle.
+      const QRect whole = screen()->geometry();
+      setFixedSize(whole.size());
+      if (!windowManagerPlaces()) move(whole.topLeft());
+      backdrop_->centre();
+      client_->update();
+      return;
+    }
     setFixedSize(client.width(), client.height() + menu);
     // The window manager keeps the window where it is; one that has grown
     // out of the desktop's space comes back into it, and a secondary window
@@ -1359,15 +1372,53 @@ class FormWindow : public QMainWindow {
   }
 
   // Shown where it belongs the first time (see placeOnShow), where it was
-  // left every later time.
+  // left every later time; the main window in full screen fills it.
   void showPlaced() {
     if (!placed_) {
       placed_ = true;
-      placeOnShow(this, desktopSpace(screen()));
+      if (!backdrop_) placeOnShow(this, desktopSpace(screen()));
       placedSize_ = size();
     }
-    show();
+    if (backdrop_)
+      showFullScreen();
+    else
+      show();
   }
+
+  // The main window fills its screen, the game's area in the middle of the
+  // cabinet's colour, or gets its own size back.
+  void setFullScreen(bool on) {
+    if (on == (backdrop_ != nullptr)) return;
+    winId();
+    // Asked for by the game: the window keeps it (see desktop.h).
+    if (QWindow* handle = windowHandle()) handle->setProperty(kFullScreenAsked, on);
+    takeCentralWidget();
+    if (on) {
+      backdrop_ = new Backdrop(client_, this);
+      setCentralWidget(backdrop_);
+    } else {
+      client_->setParent(this);
+      setCentralWidget(client_);
+      client_->show();
+      delete backdrop_;
+      backdrop_ = nullptr;
+    }
+    relayout();
+    if (const Control* c = form_.focused())
+      if (QWidget* w = widgetFor(*c)) w->setFocus(Qt::OtherFocusReason);
+    if (!isVisible()) return;
+    if (on) {
+      showFullScreen();
+    } else {
+      showNormal();
+      relayout();
+      // Where no window manager puts it back, it goes to the middle again.
+      if (!windowManagerPlaces()) move(centredOver(desktopSpace(screen()), size(), desktopSpace(screen())));
+    }
+    raise();
+    activateWindow();
+  }
+  bool fullScreen() const { return backdrop_ != nullptr; }
 
  protected:
   void closeEvent(QCloseEvent* e) override {
@@ -1660,6 +1711,7 @@ class FormWindow : public QMainWindow {
   QtWindows& host_;
   Form& form_;
   bool main_;
+  Backdrop* backdrop_ = nullptr;  // in full screen
   bool placed_ = false;
   QSize placedSize_;
   bool gone_ = false;
@@ -1685,8 +1737,16 @@ class KeyRouter : public QObject {
     // The menu bar, reached from the keyboard, takes the keys meanwhile.
     if (qobject_cast<QMenuBar*>(QApplication::focusWidget())) return false;
     auto* fw = dynamic_cast<FormWindow*>(w->window());
-    if (!fw || fw->gone()) return false;
+    if (!fw) {
+      // The Help window: the keys that reach the game from anywhere.
+      if (w->window()->property(kHelpWindow).toBool())
+        if (FormWindow* main = mainWindow(); main && !main->gone())
+          return desktopKey(*main, *static_cast<QKeyEvent*>(e), false);
+      return false;
+    }
+    if (fw->gone()) return false;
     auto* k = static_cast<QKeyEvent*>(e);
+    if (desktopKey(*fw, *k)) return true;
     // F10 reaches the menu bar, as on other desktop programs.
     if (k->key() == Qt::Key_F10 && !(k->modifiers() & ~Qt::KeypadModifier) &&
         fw->reachMenuBar())
@@ -1733,6 +1793,34 @@ class KeyRouter : public QObject {
   }
 
  private:
+  FormWindow* mainWindow() const {
+    return host_.windows_.empty() ? nullptr : host_.windows_.front();
+  }
+
+  // The keys every desktop program answers, whichever of the game's windows
+  // has the focus: Ctrl+Q chooses the exit command, F1 the handbook, F11
+  // full screen, and Escape leaves full screen (on the main window, where
+  // it is no character of the game's then). Each is the main window's menu
+  // command, chosen as from its menu: through the same input gate.
+  bool desktopKey(FormWindow& in, const QKeyEvent& k, bool escapeCloses = true) {
+    FormWindow* main = mainWindow();
+    if (!main || main->gone()) return false;
+    const Qt::KeyboardModifiers mods = k.modifiers() & ~Qt::KeypadModifier;
+    const char* command = nullptr;
+    if (k.key() == Qt::Key_Q && mods == Qt::ControlModifier)
+      command = "mnuexit";
+    else if (k.key() == Qt::Key_F1 && mods == Qt::NoModifier)
+      command = "mnuhowtoplay";
+    else if (k.key() == Qt::Key_F11 && mods == Qt::NoModifier)
+      command = "mnufullscreen";
+    else if (k.key() == Qt::Key_Escape && mods == Qt::NoModifier && escapeCloses &&
+             &in == main && main->fullScreen())
+      command = "mnufullscreen";
+    if (!command) return false;
+    main->form().userMenu(command);
+    return true;
+  }
+
   QtWindows& host_;
   bool replaying_ = false;  // a key the game has taken, on its way to its box
 };
@@ -1771,6 +1859,10 @@ void QtWindows::attach(Form& form) {
   addGameWindow(w);
   passClicksToTheHolder(w);
   windows_.push_back(w);
+  if (main && fullScreen_) {
+    w->setFullScreen(true);
+    fitFullScreen();
+  }
   // A window that would not fit in the space the desktop leaves, as it is
   // or with the frame it gets once on screen, makes every window smaller.
   QPointer<QWidget> placed(w);
@@ -1800,6 +1892,9 @@ void QtWindows::detach(FormWindow* w) {
 
 void QtWindows::present(std::optional<QSize> screen) {
   presented_ = screen;
+  // In full screen the game keeps the screen's scale; this one is taken
+  // up as it leaves it.
+  if (fullScreen_) return;
   if (!presented_) return setScale(1.0);  // the natural size
   if (!watchingScreen_ && QGuiApplication::primaryScreen()) {
     // A panel that comes or goes changes the space the windows fit in.
@@ -1812,7 +1907,48 @@ void QtWindows::present(std::optional<QSize> screen) {
   fit();
 }
 
+void QtWindows::setFullScreen(bool on) {
+  if (on == fullScreen_) return;
+  fullScreen_ = on;
+  if (windows_.empty()) return;  // the main window takes it when it comes
+  windows_.front()->setFullScreen(on);
+  if (on)
+    fitFullScreen();
+  else if (presented_)
+    fit();
+  else
+    setScale(1.0);
+}
+
+Form* QtWindows::mainForm() const {
+  return windows_.empty() || windows_.front()->gone() ? nullptr : &windows_.front()->form();
+}
+
+void QtWindows::showHelp(HelpTopic topic) {
+  QWidget* main = windows_.empty() ? nullptr : windows_.front();
+  HelpWindow::open(main, topic, scale_);
+}
+
+void QtWindows::fitFullScreen() {
+  QScreen* screen = windows_.empty() ? nullptr : windows_.front()->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const std::string mainName = windows_.empty() ? std::string() : windows_.front()->form().name();
+  setScale(fullScreenScale(screen->geometry().size(), frame_, [this, &mainName](double s) {
+    setScale(s);
+    // The secondary windows with their frames; the main window has none.
+    std::vector<QSize> sizes;
+    for (FormWindow* w : windows_)
+      if (w != windows_.front()) sizes.push_back(w->size());
+    for (const auto& [name, twips] : opened_)
+      if (name != mainName) sizes.emplace_back(px(twips.width()), px(twips.height()));
+    return sizes;
+  }));
+  if (!windows_.empty()) windows_.front()->relayout();
+}
+
 void QtWindows::fit() {
+  if (fullScreen_) return fitFullScreen();
   QScreen* screen = windows_.empty() ? nullptr : windows_.front()->screen();
   if (!screen) screen = QGuiApplication::primaryScreen();
   const QRect space = desktopSpace(screen);

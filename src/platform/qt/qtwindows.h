@@ -252,6 +252,13 @@ class QtWindows : public Windows {
   QtWindows();
   ~QtWindows() override;
   void attach(Form& form) override;
+  // The main window fills its screen (see fullscreen.h), or stands as a
+  // window of its own again at the presented scale.
+  void setFullScreen(bool on) override;
+  bool fullScreen() const { return fullScreen_; }
+  void showHelp(HelpTopic topic) override;
+  // The main window's form; nullptr before it is attached.
+  Form* mainForm() const;
 
   // Presentation scale: 1 is the game's natural size.
   double scale() const { return scale_; }
@@ -291,11 +298,14 @@ class QtWindows : public Windows {
 
  private:
   friend class FormWindow;
+  friend class KeyRouter;
   void detach(FormWindow* w);
   void sendAnnouncements();
   void fit();
+  void fitFullScreen();
   void frameKnown(QMargins frame);
   double scale_ = 1.0;
+  bool fullScreen_ = false;
   std::optional<QSize> presented_;
   QMargins frame_;  // what the window system puts around a window, once known
   std::unordered_map<std::string, QSize> opened_;  // each window's client size in twips

@@ -182,7 +182,11 @@ class FakeShell : public Shell {
 class NoWindows : public Windows {
  public:
   void attach(Form& form) override { attached.push_back(&form); }
+  void setFullScreen(bool on) override { fullScreen.push_back(on); }
+  void showHelp(HelpTopic topic) override { help.push_back(topic); }
   std::vector<Form*> attached;
+  std::vector<bool> fullScreen;  // each change asked for, in order
+  std::vector<HelpTopic> help;
 };
 
 // The texts the game is built with: the source texts, unless a test
