@@ -7,7 +7,8 @@
 # puts the main window in full screen (the whole screen, remembered in
 # settings.ini) and F11 or Escape leaves it; F11 pressed while the reels
 # turn is dropped as every press then is; Ctrl+Q ends the game as exit
-# does, and the next start is in full screen again.
+# does (at rest, while the reels turn, with the pay table open), and the
+# next start is in full screen again.
 set -eu
 BIN="$1"
 DIR=$(mktemp -d)
@@ -147,6 +148,20 @@ GAMES=$(sed -n '/^\[player1\]/,/^\[/s/^games=//p' "$DIR/config/sad.ini")
 [ "$GAMES" = 1 ] || fail "the record holds $GAMES games, not 1"
 start
 full || fail "the game did not start in full screen: $(states)"
+# Ctrl+Q while the reels turn: the spin finishes at once, is booked, and
+# the game ends.
+echo "2/22 3/22 2/22 2/22 2/22" >>"$DIR/draws"
+mark=$(marks)
+echo "press valdoran play(1)" >>"$DIR/commands"
+await "$mark" '^start [0-9]+ play\(1\) ' || fail "BET 1 was not taken"
+xdotool key ctrl+q
+game_ends "on Ctrl+Q while the reels turned"
+GAMES=$(sed -n '/^\[player1\]/,/^\[/s/^games=//p' "$DIR/config/sad.ini")
+[ "$GAMES" = 2 ] || fail "the record holds $GAMES games after Ctrl+Q in a spin, not 2"
+# And with the pay table holding the main window.
+start
+key alt+p
+xdotool search --sync --onlyvisible --name '^PAYTABLE$' >/dev/null
 key ctrl+q
-game_ends "on Ctrl+Q at start-up"
+game_ends "on Ctrl+Q with the pay table open"
 echo "1 passed, 0 failed"
