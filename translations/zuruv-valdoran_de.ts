@@ -186,6 +186,37 @@ Die übrigen Befehlszeilenoptionen von Qt werden ebenfalls an Qt übergeben.
         <source>no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are unset).</source>
         <translation>keine Anzeige, auf der sich das Spielfenster öffnen ließe (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt).</translation>
     </message>
+    <message>
+        <source>  $XDG_CACHE_HOME/zuruv-valdoran/
+                     pictures drawn once and kept, always safe to delete
+                     (XDG_CACHE_HOME is ~/.cache when unset)
+
+Environment:
+  XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME
+                     where the files above are kept
+  WAYLAND_DISPLAY    the Wayland desktop to open the window on, natively
+  DISPLAY            the X display to open it on where there is no Wayland
+                     desktop (or no Qt Wayland support)
+  QT_QPA_PLATFORM    the display back end, chosen by hand (as -platform)
+  SDL_AUDIODRIVER    the sound output (for instance pulseaudio, alsa, or
+                     dummy for none)
+</source>
+        <extracomment>Keep the folder and the variables&apos; names as they are.</extracomment>
+        <translation>  $XDG_CACHE_HOME/zuruv-valdoran/
+                     einmal gezeichnete und aufbewahrte Bilder, jederzeit
+                     löschbar (XDG_CACHE_HOME ist ~/.cache, wenn nicht gesetzt)
+
+Umgebung:
+  XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME
+                     wo die obigen Dateien liegen
+  WAYLAND_DISPLAY    der Wayland-Desktop, auf dem das Fenster nativ öffnet
+  DISPLAY            das X-Display, auf dem es öffnet, wo es keinen
+                     Wayland-Desktop (oder keine Wayland-Unterstützung von Qt) gibt
+  QT_QPA_PLATFORM    das Anzeige-Backend, von Hand gewählt (wie -platform)
+  SDL_AUDIODRIVER    die Tonausgabe (etwa pulseaudio, alsa oder dummy
+                     für keine)
+</translation>
+    </message>
 </context>
 <context>
     <name>Dates</name>
@@ -226,6 +257,299 @@ Die übrigen Befehlszeilenoptionen von Qt werden ebenfalls an Qt übergeben.
         <source>past history</source>
         <extracomment>Gamble panel: under the cards drawn before.</extracomment>
         <translation>frühere Karten</translation>
+    </message>
+</context>
+<context>
+    <name>Handbook</name>
+    <message>
+        <source>Mace</source>
+        <translation>Morgenstern</translation>
+    </message>
+    <message>
+        <source>Tent</source>
+        <extracomment>A pavilion, the tent of a tournament.</extracomment>
+        <translation>Zelt</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>Banner</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>Löwe</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Ritter</translation>
+    </message>
+    <message>
+        <source>Helmet</source>
+        <translation>Helm</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <extracomment>The card symbols K, Q, J and 9 of the reels.</extracomment>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Burg</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Schild</translation>
+    </message>
+    <message>
+        <source>Tight</source>
+        <translation>Streng</translation>
+    </message>
+    <message>
+        <source>Loose</source>
+        <translation>Mild</translation>
+    </message>
+    <message>
+        <source>Looser</source>
+        <translation>Milder</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>with a chance of %1/%2</source>
+        <extracomment>A chance as a fraction: &quot;with a chance of 3/4&quot;.</extracomment>
+        <translation>mit einer Chance von %1/%2</translation>
+    </message>
+    <message>
+        <source>The machine</source>
+        <translation>Der Automat</translation>
+    </message>
+    <message>
+        <source>Zuruv Valdoran is a slot machine with five reels of three rows each and %1 paylines. It is played with credits you insert yourself: one credit is one cent of play money, and nothing here is ever real money.</source>
+        <translation>Zuruv Valdoran ist ein Spielautomat mit fünf Walzen zu je drei Reihen und %1 Gewinnlinien. Gespielt wird mit Credits, die Sie selbst einwerfen: Ein Credit ist ein Cent Spielgeld, und nichts hier ist jemals echtes Geld.</translation>
+    </message>
+    <message>
+        <source>Insert credits with &lt;b&gt;COINS&lt;/b&gt; (%1 credits a press) or &lt;b&gt;Fast Money&lt;/b&gt; (%2 credits, as long as the credits come to at most %3 with them).</source>
+        <translation>Credits werfen Sie mit &lt;b&gt;COINS&lt;/b&gt; ein (%1 Credits je Druck) oder mit &lt;b&gt;Fast Money&lt;/b&gt; (%2 Credits, solange die Credits damit höchstens %3 erreichen).</translation>
+    </message>
+    <message>
+        <source>Lines and bets</source>
+        <translation>Linien und Einsätze</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;PLAY&lt;/b&gt; buttons choose how many lines a spin plays: 1, 5, 10, 15 or 20. A &lt;b&gt;BET&lt;/b&gt; button sets the bet per line (1, 2, 3, 5, 10 or 20 credits) and spins. A spin costs the bet per line times the lines played; when that is more than your credits, the machine says &quot;Not enough credit !&quot; and does not spin. The space bar spins again at the last bet.</source>
+        <translation>Die &lt;b&gt;PLAY&lt;/b&gt;-Tasten wählen, wie viele Linien ein Dreh spielt: 1, 5, 10, 15 oder 20. Eine &lt;b&gt;BET&lt;/b&gt;-Taste setzt den Einsatz je Linie (1, 2, 3, 5, 10 oder 20 Credits) und dreht. Ein Dreh kostet den Einsatz je Linie mal die gespielten Linien; ist das mehr als Ihre Credits, sagt der Automat „Nicht genug Credits !“ und dreht nicht. Die Leertaste dreht noch einmal mit dem letzten Einsatz.</translation>
+    </message>
+    <message>
+        <source>A played line pays when the same symbol stands on it on the first three reels from the left (three of a kind), on the fourth too (four of a kind) or on all five (five of a kind). Pays are in credits for each credit bet per line:</source>
+        <translation>Eine gespielte Linie gewinnt, wenn auf ihr dasselbe Symbol auf den ersten drei Walzen von links steht (drei gleiche), auch auf der vierten (vier gleiche) oder auf allen fünf (fünf gleiche). Die Gewinne sind in Credits je Credit Einsatz pro Linie:</translation>
+    </message>
+    <message>
+        <source>three %1, four %2, five %3</source>
+        <extracomment>The pays of a symbol for three, four and five of a kind.</extracomment>
+        <translation>drei %1, vier %2, fünf %3</translation>
+    </message>
+    <message>
+        <source>The wild symbol: on every line through it, it stands in for whichever line symbol makes the line pay.</source>
+        <translation>Das Wild-Symbol: Auf jeder Linie durch es steht es für das Liniensymbol, mit dem die Linie gewinnt.</translation>
+    </message>
+    <message>
+        <source>%1 Castles: %2 x</source>
+        <extracomment>What n Castles pay, in multiples of the stake: &quot;3 Castles: 5 x&quot;.</extracomment>
+        <translation>%1 Burgen: %2 x</translation>
+    </message>
+    <message>
+        <source>The scatter: Castles pay wherever they stand, on any line or none, in multiples of the whole stake (%1). Three or more start a free-spin run.</source>
+        <translation>Der Scatter: Burgen zahlen, wo immer sie stehen, auf einer Linie oder keiner, in Vielfachen des ganzen Einsatzes (%1). Drei oder mehr starten eine Freispielserie.</translation>
+    </message>
+    <message>
+        <source>The Shield and the Castle</source>
+        <translation>Der Schild und die Burg</translation>
+    </message>
+    <message>
+        <source>Free-spin runs and their multipliers</source>
+        <translation>Freispielserien und ihre Multiplikatoren</translation>
+    </message>
+    <message>
+        <source>Three or more Castles start a run of %1 free spins, the spin that started it counted among them; three or more Castles during a run add %1 more. The run plays itself at the same bet and lines, a spin every four seconds, and only the spin that started it is paid for. Its wins are added up in the run&apos;s total instead of your credits.</source>
+        <translation>Drei oder mehr Burgen starten eine Serie von %1 Freispielen, der auslösende Dreh mitgezählt; drei oder mehr Burgen während einer Serie bringen %1 weitere. Die Serie spielt sich selbst mit demselben Einsatz und denselben Linien, alle vier Sekunden ein Dreh, und nur der auslösende Dreh wird bezahlt. Ihre Gewinne werden in der Summe der Serie gesammelt statt in Ihren Credits.</translation>
+    </message>
+    <message>
+        <source>Each later spin of a run draws a multiplier, shown as a badge on every Shield: x10 with a chance of %1/%6, x5 %2/%6, x3 %3/%6 and x2 %4/%6; otherwise (%5/%6) the multiplier stays as it was. A win in which a Shield takes part is multiplied by it.</source>
+        <translation>Jeder spätere Dreh einer Serie zieht einen Multiplikator, als Abzeichen auf jedem Schild gezeigt: x10 mit einer Chance von %1/%6, x5 %2/%6, x3 %3/%6 und x2 %4/%6; sonst (%5/%6) bleibt der Multiplikator, wie er war. Ein Gewinn, an dem ein Schild beteiligt ist, wird mit ihm vervielfacht.</translation>
+    </message>
+    <message>
+        <source>When the run is over, &lt;b&gt;TAKE WIN&lt;/b&gt; pays its total into your credits. While a run plays, the options and the History cannot be opened, and once it has played two spins neither can the pay table nor the About window; exit always works.</source>
+        <translation>Ist die Serie vorbei, zahlt &lt;b&gt;TAKE WIN&lt;/b&gt; ihre Summe in Ihre Credits. Während eine Serie läuft, lassen sich die Optionen und der Verlauf nicht öffnen, und sobald sie zwei Drehs gespielt hat, auch die Gewinntabelle und das Info-Fenster nicht; Beenden geht immer.</translation>
+    </message>
+    <message>
+        <source>Double up</source>
+        <translation>Risiko</translation>
+    </message>
+    <message>
+        <source>After a winning spin (and after &lt;b&gt;TAKE WIN&lt;/b&gt; of a run), &lt;b&gt;DOUBLE UP&lt;/b&gt; lets you gamble the win on a card that is about to be drawn. Guess its colour with &lt;b&gt;Red&lt;/b&gt; or &lt;b&gt;Black&lt;/b&gt; to double the amount at risk, or its suit to quadruple it; a wrong guess loses it. Guess again as long as you are right, and take the amount into your credits with &lt;b&gt;Take Win&lt;/b&gt; whenever you like.</source>
+        <translation>Nach einem Gewinn (und nach &lt;b&gt;TAKE WIN&lt;/b&gt; einer Serie) lässt &lt;b&gt;DOUBLE UP&lt;/b&gt; Sie den Gewinn auf eine Karte setzen, die gleich gezogen wird. Raten Sie ihre Farbe mit &lt;b&gt;Red&lt;/b&gt; oder &lt;b&gt;Black&lt;/b&gt;, um den Betrag im Risiko zu verdoppeln, oder ihre Spielfarbe, um ihn zu vervierfachen; falsch geraten ist er verloren. Raten Sie weiter, solange Sie richtig liegen, und nehmen Sie den Betrag mit &lt;b&gt;Take Win&lt;/b&gt; in Ihre Credits, wann immer Sie wollen.</translation>
+    </message>
+    <message>
+        <source>a large win is drawn again %1; returns %2</source>
+        <extracomment>A payout level: how often a large win is drawn again, and the machine&apos;s return to player at twenty lines.</extracomment>
+        <translation>ein großer Gewinn wird %1 neu gezogen; Auszahlung %2</translation>
+    </message>
+    <message>
+        <source>Payout levels</source>
+        <translation>Auszahlungsstufen</translation>
+    </message>
+    <message>
+        <source>The payout level is yours to choose in the options. The tighter it is, the more often a spin that would win more than 1.9 times its stake is thrown away and drawn again. Over many spins at twenty lines the machine returns, of every credit staked, exactly:</source>
+        <translation>Die Auszahlungsstufe wählen Sie in den Optionen. Je strenger sie ist, desto öfter wird ein Dreh, der mehr als das 1,9-Fache seines Einsatzes gewönne, verworfen und neu gezogen. Über viele Drehs mit zwanzig Linien zahlt der Automat von jedem eingesetzten Credit genau zurück:</translation>
+    </message>
+    <message>
+        <source>At Looser it returns more than it takes, on average; any single evening may go either way.</source>
+        <translation>Bei Milder zahlt er im Mittel mehr aus, als er einnimmt; ein einzelner Abend kann so oder so ausgehen.</translation>
+    </message>
+    <message>
+        <source>Six player slots and their statistics</source>
+        <translation>Sechs Spielerplätze und ihre Statistik</translation>
+    </message>
+    <message>
+        <source>The machine keeps six player slots. Each keeps a name, its payout level, reel speed and win counter, and its running totals. The game starts with slot 1; choose another in the options (&lt;b&gt;Options&lt;/b&gt; in the menu bar), where you also name the slot and set its payout level, reel speed and win counter, and where &quot;640 X 480 Large&quot; draws the game larger.</source>
+        <translation>Der Automat hat sechs Spielerplätze. Jeder hat einen Namen, seine Auszahlungsstufe, sein Walzentempo und seinen Gewinnzähler sowie seine laufenden Summen. Das Spiel beginnt mit Platz 1; einen anderen wählen Sie in den Optionen (&lt;b&gt;Optionen&lt;/b&gt; in der Menüleiste), wo Sie den Platz auch benennen und Auszahlungsstufe, Walzentempo und Gewinnzähler einstellen und wo „640 X 480 Groß“ das Spiel größer zeichnet.</translation>
+    </message>
+    <message>
+        <source>The options show the slot&apos;s statistics: games played, total wagered, total won, winning or losing so far, the share returned to the player and the total invested (credits inserted). Resetting a slot asks first, then clears its credits and totals and its history.</source>
+        <translation>Die Optionen zeigen die Statistik des Platzes: gespielte Spiele, gesamter Einsatz, gesamter Gewinn, bisher gewonnen oder verloren, der an den Spieler zurückgezahlte Anteil und die gesamte Einlage (eingeworfene Credits). Das Zurücksetzen eines Platzes fragt erst nach und löscht dann seine Credits, Summen und seinen Verlauf.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;History&lt;/b&gt; shows the slot&apos;s last games: the reels as they stopped, the lines that paid, the gambles that followed and the credits after each game. &lt;b&gt;Sound&lt;/b&gt; mutes the game or sets its loudness; &lt;b&gt;View&lt;/b&gt; puts it in full screen.</source>
+        <translation>&lt;b&gt;Verlauf&lt;/b&gt; zeigt die letzten Spiele des Platzes: die Walzen, wie sie hielten, die Linien, die gewannen, die folgenden Risikospiele und die Credits nach jedem Spiel. &lt;b&gt;Ton&lt;/b&gt; schaltet das Spiel stumm oder stellt seine Lautstärke ein; &lt;b&gt;Ansicht&lt;/b&gt; bringt es in den Vollbildmodus.</translation>
+    </message>
+    <message>
+        <source>Where your records live</source>
+        <translation>Wo Ihre Daten liegen</translation>
+    </message>
+    <message>
+        <source>The game saves the live slot every time it comes to rest, so closing it at any moment costs nothing: a spin or a card in progress finishes first, and a free-spin run plays out and is paid.</source>
+        <translation>Das Spiel speichert den aktuellen Platz jedes Mal, wenn es zur Ruhe kommt; es jederzeit zu schließen kostet also nichts: Ein laufender Dreh oder eine Karte wird erst zu Ende gespielt, und eine Freispielserie läuft aus und wird bezahlt.</translation>
+    </message>
+    <message>
+        <source>the six player slots (in ~/.config when XDG_CONFIG_HOME is not set)</source>
+        <translation>die sechs Spielerplätze (in ~/.config, wenn XDG_CONFIG_HOME nicht gesetzt ist)</translation>
+    </message>
+    <message>
+        <source>the sound and whether the game fills the screen</source>
+        <translation>der Ton und ob das Spiel den Bildschirm füllt</translation>
+    </message>
+    <message>
+        <source>the last games of each slot (in ~/.local/share when XDG_DATA_HOME is not set)</source>
+        <translation>die letzten Spiele jedes Platzes (in ~/.local/share, wenn XDG_DATA_HOME nicht gesetzt ist)</translation>
+    </message>
+    <message>
+        <source>pictures drawn once and kept, always safe to delete (in ~/.cache)</source>
+        <translation>einmal gezeichnete und aufbewahrte Bilder, jederzeit löschbar (in ~/.cache)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>spins again at the last bet</source>
+        <translation>dreht noch einmal mit dem letzten Einsatz</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>go from button to button among those you can press now</source>
+        <translation>gehen von Taste zu Taste unter denen, die sich gerade drücken lassen</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>presses the button with the focus (the black and white ring)</source>
+        <translation>drückt die Taste mit dem Fokus (dem schwarzweißen Ring)</translation>
+    </message>
+    <message>
+        <source>Alt+underlined letter</source>
+        <translation>Alt+unterstrichener Buchstabe</translation>
+    </message>
+    <message>
+        <source>opens that menu or runs that command: Alt+A About, Alt+P the pay table, Alt+E exit, Alt+H History, Alt+S Sound, Alt+V View, Alt+L Help</source>
+        <translation>öffnet dieses Menü oder führt diesen Befehl aus: Alt+I Info, Alt+G die Gewinntabelle, Alt+O Optionen, Alt+B Beenden, Alt+V Verlauf, Alt+T Ton, Alt+A Ansicht, Alt+H Hilfe</translation>
+    </message>
+    <message>
+        <source>F10, or Alt alone</source>
+        <translation>F10 oder Alt allein</translation>
+    </message>
+    <message>
+        <source>goes to the menu bar: the arrow keys go from command to command, Enter runs one, Escape goes back to the game</source>
+        <translation>geht zur Menüleiste: Die Pfeiltasten gehen von Befehl zu Befehl, Eingabe führt einen aus, Escape geht zurück zum Spiel</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>opens this handbook</source>
+        <translation>öffnet diese Anleitung</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>full screen, or back to a window</source>
+        <translation>Vollbild, oder zurück zum Fenster</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>leaves full screen; closes the pay table and this handbook</source>
+        <translation>verlässt das Vollbild; schließt die Gewinntabelle und diese Anleitung</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>ends the game as exit does, at any moment: what is in play is settled and saved first</source>
+        <translation>beendet das Spiel wie Beenden, in jedem Moment: Was im Spiel ist, wird erst abgerechnet und gespeichert</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Menus and windows</source>
+        <translation>Menüs und Fenster</translation>
+    </message>
+    <message>
+        <source>Zuruv Valdoran Help</source>
+        <translation>Zuruv Valdoran – Hilfe</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
     </message>
 </context>
 <context>
@@ -452,7 +776,7 @@ Die übrigen Befehlszeilenoptionen von Qt werden ebenfalls an Qt übergeben.
     <name>Menu</name>
     <message>
         <source>&amp;about</source>
-        <extracomment>The commands of the menu bar; the letter after &amp; is the one that opens it with Alt. Choose letters so that no two commands of the bar share one (About, Paytable, Options, Exit, History, Sound).</extracomment>
+        <extracomment>The commands of the menu bar; the letter after &amp; is the one that opens it with Alt. Choose letters so that no two commands of the bar share one (About, Paytable, Options, Exit, History, Sound, View, Help).</extracomment>
         <translation>&amp;Info</translation>
     </message>
     <message>
@@ -484,6 +808,27 @@ Die übrigen Befehlszeilenoptionen von Qt werden ebenfalls an Qt übergeben.
         <source>Volume %1 %</source>
         <extracomment>Sound menu: the loudness, %1 in percent.</extracomment>
         <translation>Lautstärke %1 %</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>The View and Help menus of the menu bar; their letters must differ from the other commands&apos; of the bar too.</extracomment>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>He&amp;lp</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Spielanleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
     </message>
 </context>
 <context>

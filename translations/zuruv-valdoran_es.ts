@@ -186,6 +186,37 @@ Las demás opciones de línea de órdenes de Qt también se le pasan.
         <source>no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are unset).</source>
         <translation>no hay ninguna pantalla en la que abrir la ventana del juego (DISPLAY y WAYLAND_DISPLAY no están definidas).</translation>
     </message>
+    <message>
+        <source>  $XDG_CACHE_HOME/zuruv-valdoran/
+                     pictures drawn once and kept, always safe to delete
+                     (XDG_CACHE_HOME is ~/.cache when unset)
+
+Environment:
+  XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME
+                     where the files above are kept
+  WAYLAND_DISPLAY    the Wayland desktop to open the window on, natively
+  DISPLAY            the X display to open it on where there is no Wayland
+                     desktop (or no Qt Wayland support)
+  QT_QPA_PLATFORM    the display back end, chosen by hand (as -platform)
+  SDL_AUDIODRIVER    the sound output (for instance pulseaudio, alsa, or
+                     dummy for none)
+</source>
+        <extracomment>Keep the folder and the variables&apos; names as they are.</extracomment>
+        <translation>  $XDG_CACHE_HOME/zuruv-valdoran/
+                     imágenes dibujadas una vez y guardadas, siempre se pueden
+                     borrar (XDG_CACHE_HOME es ~/.cache si no está definida)
+
+Entorno:
+  XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME
+                     dónde se guardan los archivos de arriba
+  WAYLAND_DISPLAY    el escritorio Wayland donde abrir la ventana, de forma nativa
+  DISPLAY            la pantalla X donde abrirla si no hay escritorio Wayland
+                     (o Qt no admite Wayland)
+  QT_QPA_PLATFORM    la salida de pantalla, elegida a mano (como -platform)
+  SDL_AUDIODRIVER    la salida de sonido (por ejemplo pulseaudio, alsa, o
+                     dummy para ninguna)
+</translation>
+    </message>
 </context>
 <context>
     <name>Dates</name>
@@ -226,6 +257,299 @@ Las demás opciones de línea de órdenes de Qt también se le pasan.
         <source>past history</source>
         <extracomment>Gamble panel: under the cards drawn before.</extracomment>
         <translation>cartas anteriores</translation>
+    </message>
+</context>
+<context>
+    <name>Handbook</name>
+    <message>
+        <source>Mace</source>
+        <translation>Maza</translation>
+    </message>
+    <message>
+        <source>Tent</source>
+        <extracomment>A pavilion, the tent of a tournament.</extracomment>
+        <translation>Tienda</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>Estandarte</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>León</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Caballero</translation>
+    </message>
+    <message>
+        <source>Helmet</source>
+        <translation>Yelmo</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <extracomment>The card symbols K, Q, J and 9 of the reels.</extracomment>
+        <translation>Rey</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Reina</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Jota</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nueve</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Castillo</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Escudo</translation>
+    </message>
+    <message>
+        <source>Tight</source>
+        <translation>Tacaño</translation>
+    </message>
+    <message>
+        <source>Loose</source>
+        <translation>Suelto</translation>
+    </message>
+    <message>
+        <source>Looser</source>
+        <translation>Más suelto</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>with a chance of %1/%2</source>
+        <extracomment>A chance as a fraction: &quot;with a chance of 3/4&quot;.</extracomment>
+        <translation>con una probabilidad de %1/%2</translation>
+    </message>
+    <message>
+        <source>The machine</source>
+        <translation>La máquina</translation>
+    </message>
+    <message>
+        <source>Zuruv Valdoran is a slot machine with five reels of three rows each and %1 paylines. It is played with credits you insert yourself: one credit is one cent of play money, and nothing here is ever real money.</source>
+        <translation>Zuruv Valdoran es una máquina tragaperras de cinco rodillos de tres filas cada uno y %1 líneas de premio. Se juega con créditos que usted mismo introduce: un crédito es un céntimo de dinero de juego, y nada aquí es nunca dinero real.</translation>
+    </message>
+    <message>
+        <source>Insert credits with &lt;b&gt;COINS&lt;/b&gt; (%1 credits a press) or &lt;b&gt;Fast Money&lt;/b&gt; (%2 credits, as long as the credits come to at most %3 with them).</source>
+        <translation>Introduzca créditos con &lt;b&gt;COINS&lt;/b&gt; (%1 créditos por pulsación) o &lt;b&gt;Fast Money&lt;/b&gt; (%2 créditos, mientras los créditos no pasen de %3 con ellos).</translation>
+    </message>
+    <message>
+        <source>Lines and bets</source>
+        <translation>Líneas y apuestas</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;PLAY&lt;/b&gt; buttons choose how many lines a spin plays: 1, 5, 10, 15 or 20. A &lt;b&gt;BET&lt;/b&gt; button sets the bet per line (1, 2, 3, 5, 10 or 20 credits) and spins. A spin costs the bet per line times the lines played; when that is more than your credits, the machine says &quot;Not enough credit !&quot; and does not spin. The space bar spins again at the last bet.</source>
+        <translation>Los botones &lt;b&gt;PLAY&lt;/b&gt; eligen cuántas líneas juega una tirada: 1, 5, 10, 15 o 20. Un botón &lt;b&gt;BET&lt;/b&gt; fija la apuesta por línea (1, 2, 3, 5, 10 o 20 créditos) y gira. Una tirada cuesta la apuesta por línea por las líneas jugadas; si eso es más que sus créditos, la máquina dice «¡Crédito insuficiente!» y no gira. La barra espaciadora vuelve a girar con la última apuesta.</translation>
+    </message>
+    <message>
+        <source>A played line pays when the same symbol stands on it on the first three reels from the left (three of a kind), on the fourth too (four of a kind) or on all five (five of a kind). Pays are in credits for each credit bet per line:</source>
+        <translation>Una línea jugada paga cuando el mismo símbolo está en ella en los tres primeros rodillos desde la izquierda (tres iguales), también en el cuarto (cuatro iguales) o en los cinco (cinco iguales). Los premios son en créditos por cada crédito apostado por línea:</translation>
+    </message>
+    <message>
+        <source>three %1, four %2, five %3</source>
+        <extracomment>The pays of a symbol for three, four and five of a kind.</extracomment>
+        <translation>tres %1, cuatro %2, cinco %3</translation>
+    </message>
+    <message>
+        <source>The wild symbol: on every line through it, it stands in for whichever line symbol makes the line pay.</source>
+        <translation>El comodín: en cada línea que pasa por él, sustituye al símbolo de línea que hace pagar la línea.</translation>
+    </message>
+    <message>
+        <source>%1 Castles: %2 x</source>
+        <extracomment>What n Castles pay, in multiples of the stake: &quot;3 Castles: 5 x&quot;.</extracomment>
+        <translation>%1 castillos: %2 x</translation>
+    </message>
+    <message>
+        <source>The scatter: Castles pay wherever they stand, on any line or none, in multiples of the whole stake (%1). Three or more start a free-spin run.</source>
+        <translation>El scatter: los castillos pagan estén donde estén, en una línea o en ninguna, en múltiplos de la apuesta entera (%1). Tres o más inician una serie de tiradas gratis.</translation>
+    </message>
+    <message>
+        <source>The Shield and the Castle</source>
+        <translation>El escudo y el castillo</translation>
+    </message>
+    <message>
+        <source>Free-spin runs and their multipliers</source>
+        <translation>Las series de tiradas gratis y sus multiplicadores</translation>
+    </message>
+    <message>
+        <source>Three or more Castles start a run of %1 free spins, the spin that started it counted among them; three or more Castles during a run add %1 more. The run plays itself at the same bet and lines, a spin every four seconds, and only the spin that started it is paid for. Its wins are added up in the run&apos;s total instead of your credits.</source>
+        <translation>Tres o más castillos inician una serie de %1 tiradas gratis, contada entre ellas la tirada que la inició; tres o más castillos durante una serie añaden %1 más. La serie se juega sola con la misma apuesta y las mismas líneas, una tirada cada cuatro segundos, y solo se paga la tirada que la inició. Sus premios se suman en el total de la serie en lugar de en sus créditos.</translation>
+    </message>
+    <message>
+        <source>Each later spin of a run draws a multiplier, shown as a badge on every Shield: x10 with a chance of %1/%6, x5 %2/%6, x3 %3/%6 and x2 %4/%6; otherwise (%5/%6) the multiplier stays as it was. A win in which a Shield takes part is multiplied by it.</source>
+        <translation>Cada tirada posterior de una serie sortea un multiplicador, mostrado como insignia en cada escudo: x10 con una probabilidad de %1/%6, x5 %2/%6, x3 %3/%6 y x2 %4/%6; si no (%5/%6), el multiplicador sigue como estaba. Un premio en el que participa un escudo se multiplica por él.</translation>
+    </message>
+    <message>
+        <source>When the run is over, &lt;b&gt;TAKE WIN&lt;/b&gt; pays its total into your credits. While a run plays, the options and the History cannot be opened, and once it has played two spins neither can the pay table nor the About window; exit always works.</source>
+        <translation>Cuando la serie termina, &lt;b&gt;TAKE WIN&lt;/b&gt; paga su total a sus créditos. Mientras se juega una serie no se pueden abrir las opciones ni el historial, y en cuanto ha jugado dos tiradas, tampoco la tabla de premios ni la ventana Acerca de; Salir funciona siempre.</translation>
+    </message>
+    <message>
+        <source>Double up</source>
+        <translation>Doble o nada</translation>
+    </message>
+    <message>
+        <source>After a winning spin (and after &lt;b&gt;TAKE WIN&lt;/b&gt; of a run), &lt;b&gt;DOUBLE UP&lt;/b&gt; lets you gamble the win on a card that is about to be drawn. Guess its colour with &lt;b&gt;Red&lt;/b&gt; or &lt;b&gt;Black&lt;/b&gt; to double the amount at risk, or its suit to quadruple it; a wrong guess loses it. Guess again as long as you are right, and take the amount into your credits with &lt;b&gt;Take Win&lt;/b&gt; whenever you like.</source>
+        <translation>Tras una tirada ganadora (y tras &lt;b&gt;TAKE WIN&lt;/b&gt; de una serie), &lt;b&gt;DOUBLE UP&lt;/b&gt; le deja apostar el premio a una carta que está a punto de salir. Adivine su color con &lt;b&gt;Red&lt;/b&gt; o &lt;b&gt;Black&lt;/b&gt; para doblar la cantidad en juego, o su palo para cuadruplicarla; un error la pierde. Siga adivinando mientras acierte, y pase la cantidad a sus créditos con &lt;b&gt;Take Win&lt;/b&gt; cuando quiera.</translation>
+    </message>
+    <message>
+        <source>a large win is drawn again %1; returns %2</source>
+        <extracomment>A payout level: how often a large win is drawn again, and the machine&apos;s return to player at twenty lines.</extracomment>
+        <translation>un premio grande se vuelve a sortear %1; devuelve %2</translation>
+    </message>
+    <message>
+        <source>Payout levels</source>
+        <translation>Niveles de pago</translation>
+    </message>
+    <message>
+        <source>The payout level is yours to choose in the options. The tighter it is, the more often a spin that would win more than 1.9 times its stake is thrown away and drawn again. Over many spins at twenty lines the machine returns, of every credit staked, exactly:</source>
+        <translation>El nivel de pago lo elige usted en las opciones. Cuanto más tacaño es, más a menudo se descarta y se vuelve a sortear una tirada que ganaría más de 1,9 veces su apuesta. A lo largo de muchas tiradas con veinte líneas la máquina devuelve, de cada crédito apostado, exactamente:</translation>
+    </message>
+    <message>
+        <source>At Looser it returns more than it takes, on average; any single evening may go either way.</source>
+        <translation>En Más suelto devuelve de media más de lo que recibe; una noche cualquiera puede ir en un sentido o en otro.</translation>
+    </message>
+    <message>
+        <source>Six player slots and their statistics</source>
+        <translation>Seis puestos de jugador y sus estadísticas</translation>
+    </message>
+    <message>
+        <source>The machine keeps six player slots. Each keeps a name, its payout level, reel speed and win counter, and its running totals. The game starts with slot 1; choose another in the options (&lt;b&gt;Options&lt;/b&gt; in the menu bar), where you also name the slot and set its payout level, reel speed and win counter, and where &quot;640 X 480 Large&quot; draws the game larger.</source>
+        <translation>La máquina guarda seis puestos de jugador. Cada uno guarda un nombre, su nivel de pago, su velocidad de rodillos y su contador de premios, y sus totales. El juego empieza con el puesto 1; elija otro en las opciones (&lt;b&gt;Opciones&lt;/b&gt; en la barra de menús), donde también da nombre al puesto y ajusta su nivel de pago, su velocidad de rodillos y su contador de premios, y donde «640 X 480 Grande» dibuja el juego más grande.</translation>
+    </message>
+    <message>
+        <source>The options show the slot&apos;s statistics: games played, total wagered, total won, winning or losing so far, the share returned to the player and the total invested (credits inserted). Resetting a slot asks first, then clears its credits and totals and its history.</source>
+        <translation>Las opciones muestran las estadísticas del puesto: partidas jugadas, total apostado, total ganado, lo ganado o perdido hasta ahora, la parte devuelta al jugador y el total invertido (créditos introducidos). Reiniciar un puesto pregunta primero y luego borra sus créditos, sus totales y su historial.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;History&lt;/b&gt; shows the slot&apos;s last games: the reels as they stopped, the lines that paid, the gambles that followed and the credits after each game. &lt;b&gt;Sound&lt;/b&gt; mutes the game or sets its loudness; &lt;b&gt;View&lt;/b&gt; puts it in full screen.</source>
+        <translation>&lt;b&gt;Historial&lt;/b&gt; muestra las últimas partidas del puesto: los rodillos tal como se pararon, las líneas que pagaron, los doble o nada que siguieron y los créditos tras cada partida. &lt;b&gt;Sonido&lt;/b&gt; silencia el juego o ajusta su volumen; &lt;b&gt;Ver&lt;/b&gt; lo pone en pantalla completa.</translation>
+    </message>
+    <message>
+        <source>Where your records live</source>
+        <translation>Dónde se guardan sus datos</translation>
+    </message>
+    <message>
+        <source>The game saves the live slot every time it comes to rest, so closing it at any moment costs nothing: a spin or a card in progress finishes first, and a free-spin run plays out and is paid.</source>
+        <translation>El juego guarda el puesto en curso cada vez que queda en reposo, así que cerrarlo en cualquier momento no cuesta nada: una tirada o una carta en curso termina primero, y una serie de tiradas gratis se juega hasta el final y se paga.</translation>
+    </message>
+    <message>
+        <source>the six player slots (in ~/.config when XDG_CONFIG_HOME is not set)</source>
+        <translation>los seis puestos de jugador (en ~/.config si XDG_CONFIG_HOME no está definida)</translation>
+    </message>
+    <message>
+        <source>the sound and whether the game fills the screen</source>
+        <translation>el sonido, y si el juego llena la pantalla</translation>
+    </message>
+    <message>
+        <source>the last games of each slot (in ~/.local/share when XDG_DATA_HOME is not set)</source>
+        <translation>las últimas partidas de cada puesto (en ~/.local/share si XDG_DATA_HOME no está definida)</translation>
+    </message>
+    <message>
+        <source>pictures drawn once and kept, always safe to delete (in ~/.cache)</source>
+        <translation>imágenes dibujadas una vez y guardadas, siempre se pueden borrar (en ~/.cache)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>spins again at the last bet</source>
+        <translation>vuelve a girar con la última apuesta</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>go from button to button among those you can press now</source>
+        <translation>van de botón en botón entre los que se pueden pulsar ahora</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>presses the button with the focus (the black and white ring)</source>
+        <translation>pulsa el botón que tiene el foco (el anillo blanco y negro)</translation>
+    </message>
+    <message>
+        <source>Alt+underlined letter</source>
+        <translation>Alt+letra subrayada</translation>
+    </message>
+    <message>
+        <source>opens that menu or runs that command: Alt+A About, Alt+P the pay table, Alt+E exit, Alt+H History, Alt+S Sound, Alt+V View, Alt+L Help</source>
+        <translation>abre ese menú o ejecuta esa orden: Alt+A Acerca de, Alt+T la tabla de premios, Alt+O Opciones, Alt+S Salir, Alt+H Historial, Alt+N Sonido, Alt+V Ver, Alt+U Ayuda</translation>
+    </message>
+    <message>
+        <source>F10, or Alt alone</source>
+        <translation>F10, o Alt solo</translation>
+    </message>
+    <message>
+        <source>goes to the menu bar: the arrow keys go from command to command, Enter runs one, Escape goes back to the game</source>
+        <translation>va a la barra de menús: las flechas van de orden en orden, Intro ejecuta una, Escape vuelve al juego</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>opens this handbook</source>
+        <translation>abre este manual</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>full screen, or back to a window</source>
+        <translation>pantalla completa, o de vuelta a una ventana</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>leaves full screen; closes the pay table and this handbook</source>
+        <translation>sale de la pantalla completa; cierra la tabla de premios y este manual</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>ends the game as exit does, at any moment: what is in play is settled and saved first</source>
+        <translation>termina el juego como Salir, en cualquier momento: lo que está en juego se liquida y se guarda primero</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Menus and windows</source>
+        <translation>Menús y ventanas</translation>
+    </message>
+    <message>
+        <source>Zuruv Valdoran Help</source>
+        <translation>Ayuda de Zuruv Valdoran</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
     </message>
 </context>
 <context>
@@ -452,7 +776,7 @@ Las demás opciones de línea de órdenes de Qt también se le pasan.
     <name>Menu</name>
     <message>
         <source>&amp;about</source>
-        <extracomment>The commands of the menu bar; the letter after &amp; is the one that opens it with Alt. Choose letters so that no two commands of the bar share one (About, Paytable, Options, Exit, History, Sound).</extracomment>
+        <extracomment>The commands of the menu bar; the letter after &amp; is the one that opens it with Alt. Choose letters so that no two commands of the bar share one (About, Paytable, Options, Exit, History, Sound, View, Help).</extracomment>
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
@@ -484,6 +808,27 @@ Las demás opciones de línea de órdenes de Qt también se le pasan.
         <source>Volume %1 %</source>
         <extracomment>Sound menu: the loudness, %1 in percent.</extracomment>
         <translation>Volumen %1 %</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>The View and Help menus of the menu bar; their letters must differ from the other commands&apos; of the bar too.</extracomment>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
+        <source>He&amp;lp</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Cómo jugar</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>Atajos de &amp;teclado</translation>
     </message>
 </context>
 <context>

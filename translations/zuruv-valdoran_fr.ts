@@ -187,6 +187,37 @@ Les autres options de ligne de commande de Qt lui sont aussi transmises.
         <source>no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are unset).</source>
         <translation>aucun affichage où ouvrir la fenêtre du jeu (DISPLAY et WAYLAND_DISPLAY ne sont pas définies).</translation>
     </message>
+    <message>
+        <source>  $XDG_CACHE_HOME/zuruv-valdoran/
+                     pictures drawn once and kept, always safe to delete
+                     (XDG_CACHE_HOME is ~/.cache when unset)
+
+Environment:
+  XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME
+                     where the files above are kept
+  WAYLAND_DISPLAY    the Wayland desktop to open the window on, natively
+  DISPLAY            the X display to open it on where there is no Wayland
+                     desktop (or no Qt Wayland support)
+  QT_QPA_PLATFORM    the display back end, chosen by hand (as -platform)
+  SDL_AUDIODRIVER    the sound output (for instance pulseaudio, alsa, or
+                     dummy for none)
+</source>
+        <extracomment>Keep the folder and the variables&apos; names as they are.</extracomment>
+        <translation>  $XDG_CACHE_HOME/zuruv-valdoran/
+                     images dessinées une fois et gardées, toujours supprimables
+                     (XDG_CACHE_HOME vaut ~/.cache s&apos;il n&apos;est pas défini)
+
+Environnement :
+  XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME
+                     où sont gardés les fichiers ci-dessus
+  WAYLAND_DISPLAY    le bureau Wayland où ouvrir la fenêtre, nativement
+  DISPLAY            l&apos;écran X où l&apos;ouvrir s&apos;il n&apos;y a pas de bureau Wayland
+                     (ou pas de prise en charge de Wayland par Qt)
+  QT_QPA_PLATFORM    l&apos;affichage choisi à la main (comme -platform)
+  SDL_AUDIODRIVER    la sortie du son (par exemple pulseaudio, alsa, ou
+                     dummy pour aucune)
+</translation>
+    </message>
 </context>
 <context>
     <name>Dates</name>
@@ -227,6 +258,299 @@ Les autres options de ligne de commande de Qt lui sont aussi transmises.
         <source>past history</source>
         <extracomment>Gamble panel: under the cards drawn before.</extracomment>
         <translation>cartes précédentes</translation>
+    </message>
+</context>
+<context>
+    <name>Handbook</name>
+    <message>
+        <source>Mace</source>
+        <translation>Masse d&apos;armes</translation>
+    </message>
+    <message>
+        <source>Tent</source>
+        <extracomment>A pavilion, the tent of a tournament.</extracomment>
+        <translation>Tente</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>Bannière</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>Lion</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Chevalier</translation>
+    </message>
+    <message>
+        <source>Helmet</source>
+        <translation>Heaume</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <extracomment>The card symbols K, Q, J and 9 of the reels.</extracomment>
+        <translation>Roi</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Valet</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Château</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Bouclier</translation>
+    </message>
+    <message>
+        <source>Tight</source>
+        <translation>Serré</translation>
+    </message>
+    <message>
+        <source>Loose</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Looser</source>
+        <translation>Plus large</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>with a chance of %1/%2</source>
+        <extracomment>A chance as a fraction: &quot;with a chance of 3/4&quot;.</extracomment>
+        <translation>avec une chance de %1/%2</translation>
+    </message>
+    <message>
+        <source>The machine</source>
+        <translation>La machine</translation>
+    </message>
+    <message>
+        <source>Zuruv Valdoran is a slot machine with five reels of three rows each and %1 paylines. It is played with credits you insert yourself: one credit is one cent of play money, and nothing here is ever real money.</source>
+        <translation>Zuruv Valdoran est une machine à sous à cinq rouleaux de trois rangées chacun et %1 lignes de paiement. On y joue avec des crédits que vous insérez vous-même : un crédit vaut un centime d&apos;argent fictif, et rien ici n&apos;est jamais de l&apos;argent réel.</translation>
+    </message>
+    <message>
+        <source>Insert credits with &lt;b&gt;COINS&lt;/b&gt; (%1 credits a press) or &lt;b&gt;Fast Money&lt;/b&gt; (%2 credits, as long as the credits come to at most %3 with them).</source>
+        <translation>Insérez des crédits avec &lt;b&gt;COINS&lt;/b&gt; (%1 crédits par appui) ou &lt;b&gt;Fast Money&lt;/b&gt; (%2 crédits, tant que les crédits n&apos;atteignent pas plus de %3 avec eux).</translation>
+    </message>
+    <message>
+        <source>Lines and bets</source>
+        <translation>Lignes et mises</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;PLAY&lt;/b&gt; buttons choose how many lines a spin plays: 1, 5, 10, 15 or 20. A &lt;b&gt;BET&lt;/b&gt; button sets the bet per line (1, 2, 3, 5, 10 or 20 credits) and spins. A spin costs the bet per line times the lines played; when that is more than your credits, the machine says &quot;Not enough credit !&quot; and does not spin. The space bar spins again at the last bet.</source>
+        <translation>Les boutons &lt;b&gt;PLAY&lt;/b&gt; choisissent combien de lignes joue un tour : 1, 5, 10, 15 ou 20. Un bouton &lt;b&gt;BET&lt;/b&gt; fixe la mise par ligne (1, 2, 3, 5, 10 ou 20 crédits) et lance les rouleaux. Un tour coûte la mise par ligne fois les lignes jouées ; si c&apos;est plus que vos crédits, la machine dit « Crédit insuffisant ! » et ne tourne pas. La barre d&apos;espace relance à la dernière mise.</translation>
+    </message>
+    <message>
+        <source>A played line pays when the same symbol stands on it on the first three reels from the left (three of a kind), on the fourth too (four of a kind) or on all five (five of a kind). Pays are in credits for each credit bet per line:</source>
+        <translation>Une ligne jouée paie quand le même symbole s&apos;y trouve sur les trois premiers rouleaux à partir de la gauche (trois identiques), sur le quatrième aussi (quatre identiques) ou sur les cinq (cinq identiques). Les gains sont en crédits pour chaque crédit misé par ligne :</translation>
+    </message>
+    <message>
+        <source>three %1, four %2, five %3</source>
+        <extracomment>The pays of a symbol for three, four and five of a kind.</extracomment>
+        <translation>trois %1, quatre %2, cinq %3</translation>
+    </message>
+    <message>
+        <source>The wild symbol: on every line through it, it stands in for whichever line symbol makes the line pay.</source>
+        <translation>Le symbole joker : sur chaque ligne qui le traverse, il remplace le symbole de ligne qui fait payer la ligne.</translation>
+    </message>
+    <message>
+        <source>%1 Castles: %2 x</source>
+        <extracomment>What n Castles pay, in multiples of the stake: &quot;3 Castles: 5 x&quot;.</extracomment>
+        <translation>%1 châteaux : %2 x</translation>
+    </message>
+    <message>
+        <source>The scatter: Castles pay wherever they stand, on any line or none, in multiples of the whole stake (%1). Three or more start a free-spin run.</source>
+        <translation>Le scatter : les châteaux paient où qu&apos;ils soient, sur une ligne ou sur aucune, en multiples de la mise entière (%1). Trois ou plus lancent une série de tours gratuits.</translation>
+    </message>
+    <message>
+        <source>The Shield and the Castle</source>
+        <translation>Le bouclier et le château</translation>
+    </message>
+    <message>
+        <source>Free-spin runs and their multipliers</source>
+        <translation>Les séries de tours gratuits et leurs multiplicateurs</translation>
+    </message>
+    <message>
+        <source>Three or more Castles start a run of %1 free spins, the spin that started it counted among them; three or more Castles during a run add %1 more. The run plays itself at the same bet and lines, a spin every four seconds, and only the spin that started it is paid for. Its wins are added up in the run&apos;s total instead of your credits.</source>
+        <translation>Trois châteaux ou plus lancent une série de %1 tours gratuits, le tour qui l&apos;a lancée compris ; trois châteaux ou plus pendant une série en ajoutent %1. La série se joue d&apos;elle-même avec la même mise et les mêmes lignes, un tour toutes les quatre secondes, et seul le tour qui l&apos;a lancée est payé. Ses gains s&apos;additionnent dans le total de la série au lieu de vos crédits.</translation>
+    </message>
+    <message>
+        <source>Each later spin of a run draws a multiplier, shown as a badge on every Shield: x10 with a chance of %1/%6, x5 %2/%6, x3 %3/%6 and x2 %4/%6; otherwise (%5/%6) the multiplier stays as it was. A win in which a Shield takes part is multiplied by it.</source>
+        <translation>Chaque tour suivant d&apos;une série tire un multiplicateur, affiché en badge sur chaque bouclier : x10 avec une chance de %1/%6, x5 %2/%6, x3 %3/%6 et x2 %4/%6 ; sinon (%5/%6) le multiplicateur reste tel qu&apos;il était. Un gain auquel un bouclier prend part est multiplié par lui.</translation>
+    </message>
+    <message>
+        <source>When the run is over, &lt;b&gt;TAKE WIN&lt;/b&gt; pays its total into your credits. While a run plays, the options and the History cannot be opened, and once it has played two spins neither can the pay table nor the About window; exit always works.</source>
+        <translation>Une fois la série terminée, &lt;b&gt;TAKE WIN&lt;/b&gt; verse son total dans vos crédits. Pendant une série, les options et l&apos;historique ne s&apos;ouvrent pas, et dès qu&apos;elle a joué deux tours, ni la table des gains ni la fenêtre À propos ; Quitter fonctionne toujours.</translation>
+    </message>
+    <message>
+        <source>Double up</source>
+        <translation>Quitte ou double</translation>
+    </message>
+    <message>
+        <source>After a winning spin (and after &lt;b&gt;TAKE WIN&lt;/b&gt; of a run), &lt;b&gt;DOUBLE UP&lt;/b&gt; lets you gamble the win on a card that is about to be drawn. Guess its colour with &lt;b&gt;Red&lt;/b&gt; or &lt;b&gt;Black&lt;/b&gt; to double the amount at risk, or its suit to quadruple it; a wrong guess loses it. Guess again as long as you are right, and take the amount into your credits with &lt;b&gt;Take Win&lt;/b&gt; whenever you like.</source>
+        <translation>Après un tour gagnant (et après &lt;b&gt;TAKE WIN&lt;/b&gt; d&apos;une série), &lt;b&gt;DOUBLE UP&lt;/b&gt; vous laisse jouer le gain sur une carte sur le point d&apos;être tirée. Devinez sa couleur avec &lt;b&gt;Red&lt;/b&gt; ou &lt;b&gt;Black&lt;/b&gt; pour doubler la somme en jeu, ou son enseigne pour la quadrupler ; une erreur la perd. Devinez encore tant que vous avez raison, et prenez la somme dans vos crédits avec &lt;b&gt;Take Win&lt;/b&gt; quand vous voulez.</translation>
+    </message>
+    <message>
+        <source>a large win is drawn again %1; returns %2</source>
+        <extracomment>A payout level: how often a large win is drawn again, and the machine&apos;s return to player at twenty lines.</extracomment>
+        <translation>un gros gain est tiré à nouveau %1 ; rend %2</translation>
+    </message>
+    <message>
+        <source>Payout levels</source>
+        <translation>Niveaux de paiement</translation>
+    </message>
+    <message>
+        <source>The payout level is yours to choose in the options. The tighter it is, the more often a spin that would win more than 1.9 times its stake is thrown away and drawn again. Over many spins at twenty lines the machine returns, of every credit staked, exactly:</source>
+        <translation>Le niveau de paiement se choisit dans les options. Plus il est serré, plus souvent un tour qui gagnerait plus de 1,9 fois sa mise est écarté et tiré à nouveau. Sur de nombreux tours à vingt lignes, la machine rend, de chaque crédit misé, exactement :</translation>
+    </message>
+    <message>
+        <source>At Looser it returns more than it takes, on average; any single evening may go either way.</source>
+        <translation>Au niveau Plus large, elle rend en moyenne plus qu&apos;elle ne prend ; une soirée donnée peut tourner dans un sens ou dans l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Six player slots and their statistics</source>
+        <translation>Six places de joueur et leurs statistiques</translation>
+    </message>
+    <message>
+        <source>The machine keeps six player slots. Each keeps a name, its payout level, reel speed and win counter, and its running totals. The game starts with slot 1; choose another in the options (&lt;b&gt;Options&lt;/b&gt; in the menu bar), where you also name the slot and set its payout level, reel speed and win counter, and where &quot;640 X 480 Large&quot; draws the game larger.</source>
+        <translation>La machine garde six places de joueur. Chacune garde un nom, son niveau de paiement, sa vitesse des rouleaux et son compteur de gains, et ses totaux courants. Le jeu commence avec la place 1 ; choisissez-en une autre dans les options (&lt;b&gt;Options&lt;/b&gt; dans la barre de menus), où vous nommez aussi la place et réglez son niveau de paiement, sa vitesse des rouleaux et son compteur de gains, et où « 640 X 480 Grand » dessine le jeu plus grand.</translation>
+    </message>
+    <message>
+        <source>The options show the slot&apos;s statistics: games played, total wagered, total won, winning or losing so far, the share returned to the player and the total invested (credits inserted). Resetting a slot asks first, then clears its credits and totals and its history.</source>
+        <translation>Les options montrent les statistiques de la place : parties jouées, total misé, total gagné, gagné ou perdu jusqu&apos;ici, la part rendue au joueur et le total investi (crédits insérés). Remettre une place à zéro demande d&apos;abord confirmation, puis efface ses crédits, ses totaux et son historique.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;History&lt;/b&gt; shows the slot&apos;s last games: the reels as they stopped, the lines that paid, the gambles that followed and the credits after each game. &lt;b&gt;Sound&lt;/b&gt; mutes the game or sets its loudness; &lt;b&gt;View&lt;/b&gt; puts it in full screen.</source>
+        <translation>&lt;b&gt;Historique&lt;/b&gt; montre les dernières parties de la place : les rouleaux tels qu&apos;ils se sont arrêtés, les lignes qui ont payé, les quitte ou double qui ont suivi et les crédits après chaque partie. &lt;b&gt;Son&lt;/b&gt; coupe le son du jeu ou règle son volume ; &lt;b&gt;Affichage&lt;/b&gt; le met en plein écran.</translation>
+    </message>
+    <message>
+        <source>Where your records live</source>
+        <translation>Où vivent vos données</translation>
+    </message>
+    <message>
+        <source>The game saves the live slot every time it comes to rest, so closing it at any moment costs nothing: a spin or a card in progress finishes first, and a free-spin run plays out and is paid.</source>
+        <translation>Le jeu enregistre la place en cours chaque fois qu&apos;il revient au repos, si bien que le fermer à tout moment ne coûte rien : un tour ou une carte en cours se termine d&apos;abord, et une série de tours gratuits se joue jusqu&apos;au bout et est payée.</translation>
+    </message>
+    <message>
+        <source>the six player slots (in ~/.config when XDG_CONFIG_HOME is not set)</source>
+        <translation>les six places de joueur (dans ~/.config si XDG_CONFIG_HOME n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>the sound and whether the game fills the screen</source>
+        <translation>le son, et si le jeu remplit l&apos;écran</translation>
+    </message>
+    <message>
+        <source>the last games of each slot (in ~/.local/share when XDG_DATA_HOME is not set)</source>
+        <translation>les dernières parties de chaque place (dans ~/.local/share si XDG_DATA_HOME n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>pictures drawn once and kept, always safe to delete (in ~/.cache)</source>
+        <translation>images dessinées une fois et gardées, toujours supprimables (dans ~/.cache)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>spins again at the last bet</source>
+        <translation>relance à la dernière mise</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>go from button to button among those you can press now</source>
+        <translation>vont de bouton en bouton parmi ceux que vous pouvez presser maintenant</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>presses the button with the focus (the black and white ring)</source>
+        <translation>presse le bouton qui a le focus (l&apos;anneau noir et blanc)</translation>
+    </message>
+    <message>
+        <source>Alt+underlined letter</source>
+        <translation>Alt+lettre soulignée</translation>
+    </message>
+    <message>
+        <source>opens that menu or runs that command: Alt+A About, Alt+P the pay table, Alt+E exit, Alt+H History, Alt+S Sound, Alt+V View, Alt+L Help</source>
+        <translation>ouvre ce menu ou lance cette commande : Alt+P À propos, Alt+T la table des gains, Alt+O Options, Alt+Q Quitter, Alt+H Historique, Alt+S Son, Alt+C Affichage, Alt+A Aide</translation>
+    </message>
+    <message>
+        <source>F10, or Alt alone</source>
+        <translation>F10, ou Alt seul</translation>
+    </message>
+    <message>
+        <source>goes to the menu bar: the arrow keys go from command to command, Enter runs one, Escape goes back to the game</source>
+        <translation>va à la barre de menus : les flèches vont de commande en commande, Entrée en lance une, Échap revient au jeu</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>opens this handbook</source>
+        <translation>ouvre ce manuel</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>full screen, or back to a window</source>
+        <translation>plein écran, ou retour à une fenêtre</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>leaves full screen; closes the pay table and this handbook</source>
+        <translation>quitte le plein écran ; ferme la table des gains et ce manuel</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>ends the game as exit does, at any moment: what is in play is settled and saved first</source>
+        <translation>termine le jeu comme Quitter, à tout moment : ce qui est en jeu est d&apos;abord réglé et enregistré</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Menus and windows</source>
+        <translation>Menus et fenêtres</translation>
+    </message>
+    <message>
+        <source>Zuruv Valdoran Help</source>
+        <translation>Aide de Zuruv Valdoran</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
     </message>
 </context>
 <context>
@@ -453,7 +777,7 @@ Les autres options de ligne de commande de Qt lui sont aussi transmises.
     <name>Menu</name>
     <message>
         <source>&amp;about</source>
-        <extracomment>The commands of the menu bar; the letter after &amp; is the one that opens it with Alt. Choose letters so that no two commands of the bar share one (About, Paytable, Options, Exit, History, Sound).</extracomment>
+        <extracomment>The commands of the menu bar; the letter after &amp; is the one that opens it with Alt. Choose letters so that no two commands of the bar share one (About, Paytable, Options, Exit, History, Sound, View, Help).</extracomment>
         <translation>À &amp;propos</translation>
     </message>
     <message>
@@ -485,6 +809,27 @@ Les autres options de ligne de commande de Qt lui sont aussi transmises.
         <source>Volume %1 %</source>
         <extracomment>Sound menu: the loudness, %1 in percent.</extracomment>
         <translation>Volume %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>The View and Help menus of the menu bar; their letters must differ from the other commands&apos; of the bar too.</extracomment>
+        <translation>Affi&amp;chage</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>He&amp;lp</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
     </message>
 </context>
 <context>
