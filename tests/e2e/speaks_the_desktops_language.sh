@@ -52,6 +52,8 @@ start() {
     "$BIN" >"$DIR/game.log" 2>&1 &
   GAME=$!
   await 0 '^menutext valdoran mnuhistory ' 400 || fail "the game did not show its window ($name)"
+  # The main window, the one window of the game on screen now.
+  MAIN=$(xdotool search --sync --onlyvisible --pid "$GAME" | head -n 1)
 }
 # The Options window from its command on the menu bar, clicked.
 options() {
@@ -73,7 +75,7 @@ options() {
   await "$mark" '^rest ' 200 || fail "the game did not come to rest after the Options window"
 }
 ends() {  # KEY: ends the game with KEY
-  xdotool mousemove 600 10 click 1 mousemove 500 330
+  xdotool mousemove --window "$MAIN" 600 10 click 1 mousemove --window "$MAIN" 500 330
   sleep 0.2
   xdotool key "$1"
   game_ends "on $1"
@@ -88,7 +90,7 @@ has "says valdoran play(1) EINSATZ 1"
 has "says valdoran doublebutton RISIKO"
 has "says valdoran payline(5) LINIEN 20"
 mark=$(marks)
-xdotool mousemove 600 10 click 1 mousemove 500 330
+xdotool mousemove --window "$MAIN" 600 10 click 1 mousemove --window "$MAIN" 500 330
 sleep 0.2
 xdotool key alt+v
 await "$mark" '^start [0-9]+ mnuhistory ' || fail "Alt+V did not open the history"

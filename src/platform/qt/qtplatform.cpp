@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
+#include <QFont>
 #include <QMessageBox>
 #include <QResource>
 #include <QScreen>
@@ -174,6 +175,12 @@ MsgResult QtDialogs::messageBox(const std::string& title, const std::string& tex
   QWidget* over = QApplication::activeWindow();
   if (!over || !over->isEnabled()) over = windowOnTop();
   QMessageBox box(over);
+  // As large as the game's windows are drawn.
+  if (const double scale = windowScale(); scale > 1.0) {
+    QFont font = box.font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    box.setFont(font);
+  }
   if (over) {
     makeSecondary(&box, over, true);
     // Centred on that window as the game's own windows are, once the box

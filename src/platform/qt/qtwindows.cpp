@@ -1975,6 +1975,7 @@ QPoint QtWindows::origin() const {
 void QtWindows::setScale(double s) {
   if (!(s > 0.1) || std::abs(s - scale_) < 1e-9) return;
   scale_ = s;
+  setWindowScale(s);
   art_.clear();
   for (FormWindow* w : windows_) w->relayout();
 }

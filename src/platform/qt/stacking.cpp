@@ -223,4 +223,14 @@ void keepInside(QWidget* window, const QRect& space) {
   window->move(corner);
 }
 
+namespace {
+double& scaleOfWindows() {
+  static double scale = 1.0;
+  return scale;
+}
+}  // namespace
+
+void setWindowScale(double scale) { scaleOfWindows() = scale; }
+double windowScale() { return scaleOfWindows(); }
+
 }  // namespace zv::qt

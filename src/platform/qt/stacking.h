@@ -53,4 +53,9 @@ void passClicksToTheHolder(QWidget* window);
 void placeOnShow(QWidget* window, const QRect& space);
 void keepInside(QWidget* window, const QRect& space);
 
+// The scale the game's windows are drawn at, for the windows that are not
+// the game's own layout (message boxes): they grow with the game.
+void setWindowScale(double scale);
+double windowScale();
+
 }  // namespace zv::qt
