@@ -130,6 +130,8 @@ int main(int argc, char* argv[]) {
 
   zv::Program program(platform);
   zv::Valdoran valdoran(program);
+  // Ctrl+Q ends the game as its exit command does, at any moment.
+  windows.onExitKey = [&] { valdoran.requestExit(); };
   // Saves go to disk beside the game, which never waits for the disk; how a
   // write went is told to the game once it is at rest. The last save, as the
   // game ends, waits for the disk; if it fails, the standard error says so

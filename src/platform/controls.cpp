@@ -613,13 +613,10 @@ void Form::typeKey(int16_t key, std::function<void(int16_t received)> then) {
 }
 
 void Form::userMenu(std::string_view name) {
-  if (!visible_ || unloaded_) return;
+  if (!enabled_ || !visible_ || unloaded_) return;
   MenuItem* item = findMenu(name);
   if (!item || !item->onClick) return;
   const std::string command(name);
-  // A command that ends the program is taken even while another window
-  // holds this one (its key, Ctrl+Q, reaches it from there).
-  if (!enabled_ && !item->endsProgram) return;
   if (item->endsProgram) {
     // Taken at any moment, as the close box is: never dropped inside a spin.
     loop_.gate().askToEnd(this, [this, command] {

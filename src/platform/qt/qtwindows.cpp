@@ -1817,7 +1817,10 @@ class KeyRouter : public QObject {
              &in == main && main->fullScreen())
       command = "mnufullscreen";
     if (!command) return false;
-    main->form().userMenu(command);
+    if (std::string_view(command) == "mnuexit" && host_.onExitKey)
+      host_.onExitKey();
+    else
+      main->form().userMenu(command);
     return true;
   }
 

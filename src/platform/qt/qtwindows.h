@@ -295,6 +295,10 @@ class QtWindows : public Windows {
   QRect menuRect(const Form& f, const std::string& name) const;
   // Called once per window on its first paint (start-up measurement).
   std::function<void(Form&)> onFirstPaint;
+  // The key that ends the game (Ctrl+Q), from whichever window has the
+  // focus, also while another window holds the main window; none: the main
+  // window's exit command is chosen as from its menu.
+  std::function<void()> onExitKey;
 
  private:
   friend class FormWindow;
