@@ -7,7 +7,8 @@
 # /proc/PID/task/PID/status, per second), and which of its other threads
 # woke and how often: (a) once it has started, (b) after
 # a losing spin, (c) while the lines of a win flash and (d) after spins that
-# left a Shield in view.
+# left a Shield in view; beside (c), (e) a bare program that repaints a box
+# on a 50 ms timer, the interval of the game's animations.
 # Offscreen by default; QT_QPA_PLATFORM=xcb under xvfb-run measures with a
 # real X server, where painting costs what it costs on a desktop:
 #   xvfb-run -a env QT_QPA_PLATFORM=xcb bench/idle_cpu.sh build
@@ -124,8 +125,21 @@ d=$(measure "$PID")
 kill -TERM "$PID"; wait "$PID" 2>/dev/null || true
 PID=
 
+# (e) The yardstick of (c): a bare program repainting a box on a 50 ms timer.
+BARE="$(dirname "$BIN")/bench/idle/zv_bare_repaint"
+e="(not built: $BARE)"
+if [ -x "$BARE" ]; then
+  "$BARE" >/dev/null 2>&1 </dev/null &
+  PID=$!
+  sleep 2
+  e=$(measure "$PID")
+  kill -TERM "$PID"; wait "$PID" 2>/dev/null || true
+  PID=
+fi
+
 echo "platform: $QT_QPA_PLATFORM, ${SECS} s at rest"
 echo "after start-up: $a"
 echo "after a losing spin: $b"
 echo "while a line flashes: $c"
+echo "a bare program repainting on a 50 ms timer: $e"
 echo "with a Shield in view: $d ($(sed -n 's/^running timer //p' "$DIR/out-b" | tr '\n' ' ')running)"

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark executable in <build dir>/bench, then the par sheet's
 # and the whole-game simulation's timings (par_sheet.sh, simulate.sh), and
-# prints their results.
+# prints their results; where Xvfb (and strace) are installed, also the pace
+# of a spin on a real X server at four scales (bench/spin_pace.sh, SPIN_PACE_SPINS spins each, 3 by
+# default) and how late a free-spin run's respin comes (bench/respin_delay.sh).
 # Usage: bench/run.sh BUILD_DIR [benchmark options...]
 set -u
 if [ $# -lt 1 ]; then
@@ -45,4 +47,16 @@ for script in par_sheet.sh simulate.sh; do
   fi
   echo
 done
+if command -v Xvfb >/dev/null 2>&1; then
+  echo "== spin_pace.sh"
+  sh "$here/spin_pace.sh" "$build" "${SPIN_PACE_SPINS:-3}" || { echo "$0: spin_pace.sh failed" >&2; status=1; }
+  echo
+  if command -v strace >/dev/null 2>&1; then
+    echo "== respin_delay.sh"
+    sh "$here/respin_delay.sh" "$build" || { echo "$0: respin_delay.sh failed" >&2; status=1; }
+    echo
+  fi
+else
+  echo "(spin_pace.sh and respin_delay.sh need Xvfb: skipped)"
+fi
 exit $status

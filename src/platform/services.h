@@ -123,8 +123,23 @@ class EventLoop {
     letEventsRun();
   }
   // Blocks the thread; nothing else runs meanwhile. Paints what changed first,
-  // so that every animation frame is on screen before its pause.
-  virtual void sleep(int milliseconds) = 0;
+  // so that every animation frame is on screen before its pause. The pause
+  // sets the pace from one frame to the next: what the paint took comes off
+  // it (never below nothing), so that a spin lasts its pauses however much
+  // its frames cost to paint. A program that is ending settles what is in
+  // progress without its pauses.
+  void sleep(int milliseconds) {
+    const int64_t begun = paceClockUs();
+    showFrame(milliseconds);
+    if (milliseconds <= 0 || gate_.hurrying()) return;
+    pauseFor(pauseLeftUs(milliseconds, paceClockUs() - begun));
+  }
+  // What is left of a pause of ms milliseconds once spentUs microseconds
+  // of it have gone.
+  static int64_t pauseLeftUs(int milliseconds, int64_t spentUs) {
+    const int64_t left = int64_t{milliseconds} * 1000 - spentUs;
+    return left > 0 ? left : 0;
+  }
   // Milliseconds since some fixed point; monotonic.
   virtual int64_t nowMs() = 0;
   // Time of day in milliseconds, the clock the random generator reseeds from.
@@ -138,6 +153,15 @@ class EventLoop {
   virtual void letEventsRun() = 0;
   // Ends the program at once: no window's close handler, no further event.
   [[noreturn]] virtual void endProgram(int code) = 0;
+
+ protected:
+  // The platform's parts of sleep: bringing the frame of a pause of
+  // `milliseconds` on screen; then blocking for what is left of the pause
+  // (possibly nothing; the pause still holds the thread); and the clock the
+  // pace is kept by, in microseconds, monotonic.
+  virtual void showFrame(int milliseconds) = 0;
+  virtual void pauseFor(int64_t microseconds) = 0;
+  virtual int64_t paceClockUs() { return nowMs() * 1000; }
 
  private:
   InputGate gate_;

@@ -64,6 +64,48 @@ TEST(ReelAnimation, FramesAndPausesPerPhase) {
   }
 }
 
+// A spin lasts its pauses whatever its frames cost to paint: the time a
+// frame takes to come on screen comes off the pause after it, never below
+// nothing. The frames, their order and what each shows stay as they are.
+TEST(ReelAnimation, ThePaceHoldsWhateverTheFramesCostToPaint) {
+  struct Case {
+    const char* speed;
+    int paintMs;
+  };
+  // At speed 1 the animation pauses 10 to 20 ms a frame, at speed 10 19 to
+  // 29 ms: paints shorter than every pause, than some, and than all.
+  const Case cases[] = {{"1", 0}, {"1", 6}, {"1", 15}, {"1", 40}, {"10", 12}, {"10", 35}};
+  for (const Case& c : cases) {
+    Game plain, painted;
+    const Frames expected = spinAndRecord(plain, {1, 3, 3, 3, 3}, c.speed);
+    // Each pause, or the paint before it where that took longer.
+    int64_t pauses = 0, paced = 0;
+    for (int ms : expected.sleeps) {
+      pauses += std::max(ms, 0);
+      paced += ms > 0 ? std::max(ms, c.paintMs) : c.paintMs;
+    }
+    storeRecord(painted.tp.store, 1, "1", "1", c.speed, "0", "0", "0", "10000", "0", "");
+    ASSERT_TRUE(painted.start());
+    Frames f;
+    painted.tp.loop.onSleep = [&](int ms) {
+      f.sleeps.push_back(ms);
+      std::array<int32_t, 6> t{};
+      for (int r = 1; r <= 5; ++r) t[r] = painted.c("reel" + std::to_string(r)).top();
+      f.tops.push_back(t);
+      painted.tp.loop.spend(c.paintMs);
+    };
+    const int64_t before = painted.tp.loop.nowMs();
+    painted.spin(1, {1, 3, 3, 3, 3});
+    SCOPED_TRACE(testing::Message() << "speed " << c.speed << ", " << c.paintMs << " ms a paint");
+    EXPECT_EQ(painted.tp.loop.nowMs() - before, c.paintMs == 0 ? pauses : paced);
+    if (c.paintMs < 10) {
+      EXPECT_EQ(paced, pauses);  // shorter than any pause: no time added
+    }
+    EXPECT_EQ(f.sleeps, expected.sleeps);
+    EXPECT_EQ(f.tops, expected.tops);
+  }
+}
+
 TEST(ReelAnimation, OvershootAndGlide) {
   Game g;
   Frames f = spinAndRecord(g, {21, 4, 9, 13, 2}, "1");

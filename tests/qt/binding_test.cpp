@@ -169,6 +169,33 @@ TEST(QtBinding, PicturesThatDoNotShowCostNothing) {
   EXPECT_NE(w.widget("flasher(3)")->grab().toImage(), shown);
 }
 
+// A pause the player waits through (the respin four seconds after a run's
+// count ends) runs on a precise Qt timer, kept to the millisecond; the
+// animations' ticks of 50 ms may come a little late and run on coarse ones,
+// as may the win counter's 20 ms. A timer given another interval takes the
+// kind that interval asks for.
+TEST(QtBinding, PausesThePlayerWaitsThroughRunOnPreciseTimers) {
+  RealWindow w;
+  struct Case {
+    const char* timer;
+    int interval;
+    Qt::TimerType type;
+  };
+  const Case cases[] = {
+      {"Timerrespin", 4000, Qt::PreciseTimer}, {"Timer1", 50, Qt::CoarseTimer},
+      {"Timer4", 50, Qt::CoarseTimer},         {"Timerwincounter", 1, Qt::PreciseTimer},
+      {"Timerwincounter", 20, Qt::CoarseTimer}, {"Timerwincounter", 1, Qt::PreciseTimer},
+  };
+  for (const Case& c : cases) {
+    Timer* t = w.win.form().findTimer(c.timer);
+    ASSERT_NE(t, nullptr) << c.timer;
+    t->setInterval(c.interval);
+    t->start();
+    EXPECT_EQ(w.loop.timerTypeOf(*t), c.type) << c.timer << " at " << c.interval << " ms";
+    t->stop();
+  }
+}
+
 TEST(QtBinding, SpaceBarGoesToTheGamesKeyHandler) {
   RealWindow w;
   // Before any bet the space bar finds no button and holds the guard.

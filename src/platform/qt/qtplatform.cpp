@@ -61,17 +61,20 @@ void QtEventLoop::letEventsRun() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void QtEventLoop::sleep(int milliseconds) {
-  // A program that is ending settles what is in progress without its
-  // pauses and without painting its frames.
+void QtEventLoop::showFrame(int) {
+  // A program that is ending settles what is in progress without painting
+  // its frames.
   if (gate().hurrying()) return;
   // The frame that was just set up is painted before the pause.
   windows_.flush();
-  if (milliseconds > 0) {
-    paused_ = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-  }
 }
+
+void QtEventLoop::pauseFor(int64_t microseconds) {
+  paused_ = true;
+  if (microseconds > 0) std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+}
+
+int64_t QtEventLoop::paceClockUs() { return clock_.nsecsElapsed() / 1000; }
 
 void QtEventLoop::tick(Timer& timer) {
   const bool outermost = !gate().busy();
@@ -92,12 +95,28 @@ int64_t QtEventLoop::nowMs() { return clock_.elapsed(); }
 
 int64_t QtEventLoop::timeOfDayMs() { return QTime::currentTime().msecsSinceStartOfDay(); }
 
+Qt::TimerType QtEventLoop::timerTypeFor(int intervalMs) {
+  // A coarse timer may come up to 5 % of its interval late: nothing a player
+  // sees in an animation's tick of 50 ms, but up to 200 ms on the respin's 4 s.
+  return intervalMs < 20 || intervalMs >= kFeltIntervalMs ? Qt::PreciseTimer : Qt::CoarseTimer;
+}
+
+std::optional<Qt::TimerType> QtEventLoop::timerTypeOf(const Timer& timer) const {
+  const auto it = timers_.find(const_cast<Timer*>(&timer));
+  if (it == timers_.end()) return std::nullopt;
+  return it->second->timerType();
+}
+
 void QtEventLoop::timerChanged(Timer& timer) {
   QTimer*& q = timers_[&timer];
   if (!q) {
     q = new QTimer();
-    q->setTimerType(timer.interval() < 20 ? Qt::PreciseTimer : Qt::CoarseTimer);
     QObject::connect(q, &QTimer::timeout, [this, &timer] { tick(timer); });
+  }
+  // A running timer takes a new kind when it starts again.
+  if (const Qt::TimerType type = timerTypeFor(timer.interval()); q->timerType() != type) {
+    q->stop();
+    q->setTimerType(type);
   }
   q->setInterval(std::max(1, timer.interval()));
   if (timer.armed()) {

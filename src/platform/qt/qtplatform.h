@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 #include <unordered_map>
@@ -30,7 +31,6 @@ class QtEventLoop : public EventLoop {
   explicit QtEventLoop(QtWindows& windows);
   ~QtEventLoop() override;
   void letEventsRun() override;
-  void sleep(int milliseconds) override;
   int64_t nowMs() override;
   int64_t timeOfDayMs() override;
   void timerChanged(Timer& timer) override;
@@ -38,6 +38,19 @@ class QtEventLoop : public EventLoop {
   [[noreturn]] void endProgram(int code) override;
   // Run before the process ends (the store's flush).
   std::function<void()> beforeExit;
+  // The kind of Qt timer that runs a timer of the game's of this interval:
+  // a pause the player waits through (from kFeltIntervalMs on) and a timer
+  // quicker than a frame are kept to the millisecond; an animation's tick
+  // may be coarse, so that its wake-ups fall together with others.
+  static constexpr int kFeltIntervalMs = 1000;
+  static Qt::TimerType timerTypeFor(int intervalMs);
+  // The kind of the Qt timer that runs timer, none before it first started (tests).
+  std::optional<Qt::TimerType> timerTypeOf(const Timer& timer) const;
+
+ protected:
+  void showFrame(int milliseconds) override;
+  void pauseFor(int64_t microseconds) override;
+  int64_t paceClockUs() override;
 
  private:
   void tick(Timer& timer);

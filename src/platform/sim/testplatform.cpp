@@ -42,12 +42,12 @@ void FakeEventLoop::letEventsRun() {
   }
 }
 
-void FakeEventLoop::sleep(int milliseconds) {
+void FakeEventLoop::showFrame(int milliseconds) {
   if (onSleep) onSleep(milliseconds);
   if (keepSleeps) sleeps.push_back(milliseconds);
-  // A program that is ending does not wait.
-  if (milliseconds > 0 && !gate().hurrying()) now_ += milliseconds;
 }
+
+void FakeEventLoop::pauseFor(int64_t microseconds) { now_ += microseconds / 1000; }
 
 void FakeEventLoop::timerChanged(Timer& timer) {
   if (std::find(timers_.begin(), timers_.end(), &timer) == timers_.end())

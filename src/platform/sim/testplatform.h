@@ -24,7 +24,6 @@ namespace zv::sim {
 class FakeEventLoop : public EventLoop {
  public:
   void letEventsRun() override;
-  void sleep(int milliseconds) override;
   int64_t nowMs() override { return now_; }
   int64_t timeOfDayMs() override { return 36'000'000 + now_; }
   // 2024-05-01 10:00:00 UTC at the start of a test.
@@ -46,8 +45,15 @@ class FakeEventLoop : public EventLoop {
   bool ended = false;
   // Called before each sleep, as a frame is brought on screen.
   std::function<void(int)> onSleep;
+  // Time passing without any event (a frame that takes long to paint,
+  // called from onSleep).
+  void spend(int64_t ms) { now_ += ms; }
   // Called as doEvents begins: input arriving at a handler's event point.
   std::function<void()> onDoEvents;
+
+ protected:
+  void showFrame(int milliseconds) override;
+  void pauseFor(int64_t microseconds) override;
 
  private:
   void deliverPosted();
