@@ -163,6 +163,42 @@ TEST(Seams, ReelsFillTheirBoxesAtEveryScale) {
   }
 }
 
+// What is on screen after each frame of the turning reels, painted only
+// where it changed, is the window drawn afresh: no row of a strip missing
+// or left from an earlier frame, nothing beneath a reel showing through. At
+// the natural scale and at ones whose edges fall between pixels; through a
+// spin's first positions, the glide back and the rest.
+TEST(Seams, EveryFrameOfTheTurningReelsIsTheWindowDrawnAfresh) {
+  Game g;
+  QWidget* window = g.main();
+  zv::Control* strips[5];
+  for (int r = 0; r < 5; ++r) strips[r] = &g.win.form().control("reel" + std::to_string(r + 1));
+  for (const double scale : {1.0, 1.28, 2.0}) {
+    g.windows.setScale(scale);
+    QApplication::processEvents();
+    window->grab();
+    QApplication::processEvents();
+    int frame = 0;
+    for (int32_t y = -32400; y <= -1500; y += 1370, ++frame) {
+      strips[0]->setTop(y + 600 - (frame % 3) * 60);
+      for (int r = 1; r < 5; ++r) strips[r]->setTop(y - (frame % 2) * 45);
+      g.loop.sleep(0);  // the frame is painted and put on screen
+      const QImage shown =
+          window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage fresh = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      ASSERT_EQ(shown.size(), fresh.size());
+      int differ = 0;
+      for (int row = 0; row < shown.height(); ++row) {
+        const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(row));
+        const auto* b = reinterpret_cast<const QRgb*>(fresh.constScanLine(row));
+        for (int x = 0; x < shown.width(); ++x) differ += a[x] != b[x];
+      }
+      EXPECT_EQ(differ, 0) << "frame " << frame << " at scale " << scale << ", "
+                           << window->devicePixelRatioF() << " device pixels to the pixel";
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The space the desktop leaves
 

@@ -91,6 +91,12 @@ QSizeF sizeOver(const QRect& device, qreal dpr) { return QSizeF(device.size()) /
 void drawAtDevicePixel(QPainter& p, QPoint at, const QPixmap& pm) {
   p.drawPixmap(p.deviceTransform().inverted().map(QPointF(at)), pm);
 }
+// Draws device rows from..to of a picture with its row `from` on device
+// pixel `at`.
+void drawRowsAtDevicePixel(QPainter& p, QPoint at, const QImage& image, int from, int to) {
+  p.drawImage(p.deviceTransform().inverted().map(QPointF(at)), image,
+              QRectF(0, from, image.width(), to - from));
+}
 
 }  // namespace
 
@@ -483,7 +489,10 @@ void ArtCache::drawAhead(const std::string& key, QSizeF size, qreal dpr) {
   const QString id = pictureId(key, device, dpr);
   if (!s || device.isEmpty() || aheadAsked_.contains(id)) return;
   aheadAsked_.insert(id);
-  for (int c = 0; c < int(s->symbols.size()); ++c) ahead_.push_back({key, device, dpr, c});
+  // Every cell, then every band of the kept strip.
+  const int cells = int(s->symbols.size());
+  const int bands = (device.height() + kBandRows - 1) / kBandRows;
+  for (int c = 0; c < cells + bands; ++c) ahead_.push_back({key, device, dpr, c});
   if (!aheadScheduled_) {
     aheadScheduled_ = true;
     QTimer::singleShot(0, &aheadContext_, [this] { drawNextAhead(); });
@@ -496,7 +505,15 @@ void ArtCache::drawNextAhead() {
   const Ahead next = ahead_.front();
   ahead_.pop_front();
   int top = 0;
-  if (const Strip* s = strip(next.key)) cell(*s, next.cell, next.device, next.dpr, &top);
+  if (const Strip* s = strip(next.key)) {
+    const int cells = int(s->symbols.size());
+    if (next.cell < cells) {
+      cell(*s, next.cell, next.device, next.dpr, &top);
+    } else if (auto k = kept_.find(pictureId(next.key, next.device, next.dpr)); k != kept_.end()) {
+      const int band = next.cell - cells;
+      composeBands(*s, *k, next.device, next.dpr, band * kBandRows, (band + 1) * kBandRows);
+    }
+  }
   if (!ahead_.empty()) {
     aheadScheduled_ = true;
     QTimer::singleShot(0, &aheadContext_, [this] { drawNextAhead(); });
@@ -507,19 +524,62 @@ void ArtCache::drawNextAhead() {
 
 QImage ArtCache::stripRows(const Strip& s, QSize device, qreal dpr, int from, int to) {
   QImage rows(device.width(), to - from, QImage::Format_ARGB32_Premultiplied);
-  rows.fill(s.panel);
-  {
-    QPainter p(&rows);
-    for (int c : cellsCrossing(s, device, from, to)) {
-      int top = 0;
-      const QImage pic = cell(s, c, device, dpr, &top);
-      if (pic.isNull() || top >= to || top + pic.height() <= from) continue;
-      // Pixel for pixel, whatever the picture's ratio.
-      p.drawImage(QRectF(0, top - from, pic.width(), pic.height()), pic, QRectF(pic.rect()));
-    }
-  }
+  composeRows(s, device, dpr, from, rows);
   rows.setDevicePixelRatio(dpr);
   return rows;
+}
+
+void ArtCache::composeRows(const Strip& s, QSize device, qreal dpr, int from, QImage& rows) {
+  const int to = from + rows.height();
+  rows.fill(s.panel);
+  QPainter p(&rows);
+  for (int c : cellsCrossing(s, device, from, to)) {
+    int top = 0;
+    const QImage pic = cell(s, c, device, dpr, &top);
+    if (pic.isNull() || top >= to || top + pic.height() <= from) continue;
+    // Pixel for pixel, whatever the picture's ratio.
+    p.drawImage(QRectF(0, top - from, pic.width(), pic.height()), pic, QRectF(pic.rect()));
+  }
+}
+
+void ArtCache::composeBands(const Strip& s, Kept& k, QSize device, qreal dpr, int from, int to) {
+  const int first = from / kBandRows;
+  const int last = std::min(int(k.composed.size()), (to + kBandRows - 1) / kBandRows);
+  for (int b = first; b < last; ++b) {
+    if (k.composed[size_t(b)]) continue;
+    const int top = b * kBandRows;
+    const int rows = std::min(kBandRows, device.height() - top);
+    // Composed in place, as the premultiplied pixels it is made of: opaque,
+    // they are the strip's own.
+    QImage band(k.image.bits() + static_cast<qsizetype>(top) * k.image.bytesPerLine(),
+                device.width(), rows, k.image.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+    composeRows(s, device, dpr, top, band);
+    k.composed[size_t(b)] = true;
+    ++bandsComposed_;
+  }
+}
+
+const QImage& ArtCache::keptStrip(const std::string& key, QSizeF size, qreal dpr, int top,
+                                  int bottom) {
+  static const QImage none;
+  const Strip* s = strip(key);
+  const QSize device = deviceSize(size, dpr);
+  if (!s || device.isEmpty()) return none;
+  const QString id = pictureId(key, device, dpr);
+  auto it = kept_.find(id);
+  if (it == kept_.end()) {
+    Kept k;
+    // Its memory is taken as its bands are composed.
+    k.image = QImage(device, QImage::Format_RGB32);
+    if (k.image.isNull()) return none;
+    k.image.setDevicePixelRatio(dpr);
+    k.composed.assign(size_t((device.height() + kBandRows - 1) / kBandRows), false);
+    it = kept_.insert(id, std::move(k));
+  }
+  const int from = std::clamp(static_cast<int>(std::lround(top * dpr)), 0, device.height());
+  const int to = std::clamp(static_cast<int>(std::lround(bottom * dpr)), from, device.height());
+  composeBands(*s, *it, device, dpr, from, to);
+  return it->image;
 }
 
 QPixmap ArtCache::rows(const std::string& key, QSizeF size, qreal dpr, int top, int bottom) {
@@ -635,9 +695,9 @@ QPixmap ArtCache::pixmap(const std::string& key, QSizeF size, qreal dpr) {
       return pm;
     }
   }
-  if (const Strip* s = strip(key)) {
+  if (strip(key)) {
     ++composed_;
-    return QPixmap::fromImage(stripRows(*s, device, dpr, 0, device.height()));
+    return QPixmap::fromImage(keptStrip(key, size, dpr, 0, static_cast<int>(std::ceil(size.height())) + 1));
   }
   if (QPixmap kept = fromStore(key, device, dpr); !kept.isNull()) {
     pixmaps_.insert(id, kept);
@@ -792,6 +852,10 @@ class ControlWidget : public QWidget {
   ControlWidget(QtWindows& host, Control& c, QWidget* parent)
       : QWidget(parent), host_(host), c_(c) {
     setAttribute(Qt::WA_NoSystemBackground, true);
+    // A picture box that is not see-through fills the whole of itself: what
+    // lies beneath it is never painted. (A strip is opaque too; it says so
+    // as it is first painted.)
+    setAttribute(Qt::WA_OpaquePaintEvent, c.kind() == ControlKind::PictureBox && !c.transparent);
     // The controls a player presses take the focus from a click and from the
     // Tab key; a picture button that does nothing is a picture.
     setFocusPolicy(pressable(c) ? Qt::StrongFocus : Qt::NoFocus);
@@ -902,13 +966,23 @@ class ControlWidget : public QWidget {
         const QRect device = devicePixelsOf(p, r);
         const QSizeF size = sizeOver(device, dpr);
         if (host_.art().strip(shownPicture_)) {
-          // A strip is composed, row by row, from the cells that show.
-          const QPixmap part =
-              host_.art().rows(shownPicture_, size, dpr, shows.top(), shows.bottom() + 1);
-          if (!part.isNull())
-            drawAtDevicePixel(
-                p, device.topLeft() + QPoint(0, std::clamp<int>(std::lround(shows.top() * dpr), 0, device.height())),
-                part);
+          // A strip is kept whole, opaque, composed from its cells band by
+          // band as its rows first show: a frame of the reels blits the rows
+          // that show (a row beyond them on either side is ready too, for
+          // the device pixels a fractional ratio shares between two rows).
+          const QImage& whole = host_.art().keptStrip(shownPicture_, size, dpr, shows.top() - 1,
+                                                      shows.bottom() + 2);
+          if (!whole.isNull()) {
+            // Only the rows that show are handed to the painter: the whole
+            // strip, clipped, would cost as much as its size.
+            const int from = std::clamp<int>(std::lround((shows.top() - 1) * dpr), 0, whole.height());
+            const int to =
+                std::clamp<int>(std::lround((shows.bottom() + 2) * dpr), from, whole.height());
+            drawRowsAtDevicePixel(p, device.topLeft() + QPoint(0, from), whole, from, to);
+            // It covers the whole of itself: nothing beneath it need be painted.
+            if (!testAttribute(Qt::WA_OpaquePaintEvent))
+              setAttribute(Qt::WA_OpaquePaintEvent, true);
+          }
           afterFirstFrame([host = QPointer<QWidget>(this), &art = host_.art(),
                            key = shownPicture_, size, dpr] {
             if (host) art.drawAhead(key, size, dpr);
@@ -2049,11 +2123,23 @@ void QtWindows::markDirty(QWidget* w) {
 void QtWindows::flush() {
   const QSet<QWidget*> dirty = std::move(dirty_);
   dirty_.clear();
+  // What changed is marked in each window, then each window that changed
+  // paints it all at once and puts it on screen as one update.
+  std::vector<FormWindow*> changed;
   for (QWidget* w : dirty) {
-    bool alive = false;
-    for (FormWindow* fw : windows_)
-      if (fw == w || fw->isAncestorOf(w)) alive = true;
-    if (alive && w->isVisible()) w->repaint();
+    for (FormWindow* fw : windows_) {
+      if (fw != w && !fw->isAncestorOf(w)) continue;
+      if (w->isVisible()) {
+        w->update();
+        if (std::find(changed.begin(), changed.end(), fw) == changed.end()) changed.push_back(fw);
+      }
+      break;
+    }
+  }
+  for (FormWindow* fw : changed) {
+    if (!fw->isVisible()) continue;
+    QEvent paintNow(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(fw, &paintNow);
   }
 }
 

@@ -94,6 +94,7 @@ class ArtCache {
   QPixmap pixmap(const std::string& key, QSizeF size, qreal dpr);
   void clear() {
     pixmaps_.clear();
+    kept_.clear();
     cells_.clear();
     ahead_.clear();
     aheadAsked_.clear();
@@ -116,6 +117,16 @@ class ArtCache {
   }
   // Rows top..bottom of the picture (device-independent pixels).
   QPixmap rows(const std::string& key, QSizeF size, qreal dpr, int top, int bottom);
+  // The whole of a strip at a size, opaque, in the form the screen takes,
+  // kept for as long as that size lasts: composed from its cells in bands
+  // of kBandRows device rows as they are first asked for, here the bands
+  // that rows top..bottom (device-independent pixels) cross. A frame of the
+  // reels is a blit of the rows that show. Null for a picture that is no
+  // strip.
+  const QImage& keptStrip(const std::string& key, QSizeF size, qreal dpr, int top, int bottom);
+  static constexpr int kBandRows = 128;
+  // How many bands of kept strips have been composed so far (tests).
+  int bandsComposed() const { return bandsComposed_; }
   // Starts drawing the whole picture on another thread; pixmap() takes it
   // from there, waiting for it if need be.
   void drawAside(const std::string& key, QSizeF size, qreal dpr);
@@ -201,8 +212,19 @@ class ArtCache {
   // The cell picture of cell c of a strip `device` pixels large, and the
   // device row where it goes.
   QImage cell(const Strip& s, int c, QSize device, qreal dpr, int* top);
-  // Device rows from..to of a strip, composed from its cells.
+  // Device rows from..to of a strip, composed from its cells; into an image
+  // of those rows alone, whose pixels are premultiplied (opaque: the panel
+  // lies under every row).
   QImage stripRows(const Strip& s, QSize device, qreal dpr, int from, int to);
+  void composeRows(const Strip& s, QSize device, qreal dpr, int from, QImage& rows);
+  struct Kept {
+    QImage image;               // RGB32, the strip's whole device pixels
+    std::vector<bool> composed;  // by band
+  };
+  // Kept strips, by picture id; and the drawing ahead of their bands.
+  QHash<QString, Kept> kept_;
+  int bandsComposed_ = 0;
+  void composeBands(const Strip& s, Kept& k, QSize device, qreal dpr, int from, int to);
   std::unordered_map<std::string, std::optional<Strip>> strips_;
   QHash<QString, QImage> cells_;
   // The cells that show of a strip, by the device rows they cross.
@@ -236,7 +258,7 @@ class ArtCache {
     std::string key;
     QSize device;
     qreal dpr;
-    int cell;
+    int cell;  // a cell to draw; past the last, a band to compose
   };
   void drawNextAhead();
   std::deque<Ahead> ahead_;
