@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <qpa/qplatformbackingstore.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -168,6 +170,28 @@ TEST(Seams, ReelsFillTheirBoxesAtEveryScale) {
 // or left from an earlier frame, nothing beneath a reel showing through. At
 // the natural scale and at ones whose edges fall between pixels; through a
 // spin's first positions, the glide back and the rest.
+// How many device pixels of what a window has put on screen differ from
+// the window painted afresh, whole, into the same place.
+int differsFromAFreshPaint(QWidget* window) {
+  QBackingStore* store = window->backingStore();
+  if (!store || !store->handle()) {
+    ADD_FAILURE() << "the window has no backing store";
+    return -1;
+  }
+  // What the window system was given: the window's backing store.
+  const QImage shown = store->handle()->toImage().convertToFormat(QImage::Format_RGB32);
+  window->repaint();
+  const QImage fresh = store->handle()->toImage().convertToFormat(QImage::Format_RGB32);
+  if (shown.size() != fresh.size()) return -1;
+  int differ = 0;
+  for (int row = 0; row < shown.height(); ++row) {
+    const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(row));
+    const auto* b = reinterpret_cast<const QRgb*>(fresh.constScanLine(row));
+    for (int x = 0; x < shown.width(); ++x) differ += a[x] != b[x];
+  }
+  return differ;
+}
+
 TEST(Seams, EveryFrameOfTheTurningReelsIsTheWindowDrawnAfresh) {
   Game g;
   QWidget* window = g.main();
@@ -183,18 +207,39 @@ TEST(Seams, EveryFrameOfTheTurningReelsIsTheWindowDrawnAfresh) {
       strips[0]->setTop(y + 600 - (frame % 3) * 60);
       for (int r = 1; r < 5; ++r) strips[r]->setTop(y - (frame % 2) * 45);
       g.loop.sleep(0);  // the frame is painted and put on screen
-      const QImage shown =
-          window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-      const QImage fresh = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-      ASSERT_EQ(shown.size(), fresh.size());
-      int differ = 0;
-      for (int row = 0; row < shown.height(); ++row) {
-        const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(row));
-        const auto* b = reinterpret_cast<const QRgb*>(fresh.constScanLine(row));
-        for (int x = 0; x < shown.width(); ++x) differ += a[x] != b[x];
+      EXPECT_EQ(differsFromAFreshPaint(window), 0)
+          << "frame " << frame << " at scale " << scale << ", " << window->devicePixelRatioF()
+          << " device pixels to the pixel";
+    }
+  }
+}
+
+// So is every tick of the win lines: a line's path shown and hidden on the
+// window's surface, in new places, with cells lit and indicators blinking
+// over and beside it.
+TEST(Seams, EveryTickOfTheFlashingLinesIsTheWindowDrawnAfresh) {
+  Game g;
+  QWidget* window = g.main();
+  Form& f = g.win.form();
+  for (const double scale : {1.0, 1.28, 2.0}) {
+    g.windows.setScale(scale);
+    QApplication::processEvents();
+    window->grab();
+    QApplication::processEvents();
+    for (int tick = 0; tick < 8; ++tick) {
+      for (int k = 1; k <= 6; ++k) {
+        Control& seg = f.control("Lineflash", k);
+        const int32_t y = 1710 + 690 * ((tick + k) % 5);
+        seg.setLine(570 + 1650 * (k - 1), y, 2400 + 1650 * (k - 1), 4440 - (y - 1710));
+        seg.setLineColour(tick % 2 ? 0x0000FF : 0x00FF00);
+        seg.setVisible(tick % 3 != 2);
       }
-      EXPECT_EQ(differ, 0) << "frame " << frame << " at scale " << scale << ", "
-                           << window->devicePixelRatioF() << " device pixels to the pixel";
+      f.control("flasher", 1 + tick % 15).setVisible(tick % 2 == 0);
+      f.control("l", 1 + tick % 20).setVisible(tick % 2 == 1);
+      g.loop.sleep(0);
+      EXPECT_EQ(differsFromAFreshPaint(window), 0)
+          << "tick " << tick << " at scale " << scale << ", " << window->devicePixelRatioF()
+          << " device pixels to the pixel";
     }
   }
 }

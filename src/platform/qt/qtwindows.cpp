@@ -1148,14 +1148,25 @@ class ClientArea : public QWidget {
   std::function<void()> firstPaint;
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter p(this);
-    p.fillRect(rect(), colourOf(form_.backColour));
     const QRect device = devicePixelsOf(p, rect());
     const QPixmap bg =
         host_.art().pixmap(form_.background.key, sizeOver(device, devicePixelRatioF()),
                            devicePixelRatioF());
-    if (!bg.isNull()) drawAtDevicePixel(p, device.topLeft(), bg);
+    // Piece by piece of what is to be painted (what changed, less the
+    // opaque controls over it): the whole picture drawn through a clip of
+    // many pieces would cost as much as the whole window.
+    for (const QRect& r : event->region()) {
+      p.fillRect(r, colourOf(form_.backColour));
+      if (bg.isNull()) continue;
+      // A device pixel more on every side, for the pixels a fractional
+      // ratio shares between two.
+      const QRect piece = devicePixelsOf(p, r).adjusted(-1, -1, 1, 1) & device;
+      if (piece.isEmpty()) continue;
+      p.drawPixmap(p.deviceTransform().inverted().map(QPointF(piece.topLeft())), bg,
+                   QRectF(piece.translated(-device.topLeft())));
+    }
     p.setRenderHint(QPainter::Antialiasing);
     for (const auto& c : form_.controls()) {
       if (c->kind() != ControlKind::LineShape || !c->visible() || c->container()) continue;
@@ -1424,6 +1435,7 @@ class FormWindow : public QMainWindow {
     const int menu = menuBar()->isVisible() || !form_.menus().empty()
                          ? menuBar()->sizeHint().height()
                          : 0;
+    for (auto& [line, shown] : lineRects_) shown = lineRect(*line);
     if (backdrop_) {
       // The whole screen, the game's area in its middle.
       const QRect whole = screen()->geometry();
@@ -1588,9 +1600,17 @@ class FormWindow : public QMainWindow {
 
   void build(Control& c) {
     if (c.kind() == ControlKind::LineShape) {
-      c.observer = [this](Control&, Prop) {
+      // A line is drawn on the window's surface: what changes is where it
+      // was and where it is now.
+      lineRects_[&c] = lineRect(c);
+      c.observer = [this](Control& line, Prop) {
+        QRect& shown = lineRects_[&line];
+        const QRect now = lineRect(line);
+        const QRect changed = shown | now;
+        shown = now;
+        if (changed.isEmpty()) return;
+        client_->update(changed);
         host_.markDirty(client_);
-        client_->update();
       };
       return;
     }
@@ -1616,6 +1636,17 @@ class FormWindow : public QMainWindow {
     w->setVisible(c.visible());
     w->setEnabled(c.enabled());
     c.observer = [this, w](Control& ctl, Prop p) { changed(ctl, w, p); };
+  }
+
+  // The pixels a line shape covers on the window's surface while it shows,
+  // its round ends and antialiased edges included.
+  QRect lineRect(const Control& c) const {
+    if (!c.visible() || c.container()) return {};
+    const double k = host_.scale() / 15.0;
+    const QRectF ends = QRectF(QPointF(c.x1() * k, c.y1() * k), QPointF(c.x2() * k, c.y2() * k))
+                            .normalized();
+    const double reach = c.lineWidthPixels * host_.scale() / 2 + 2;
+    return ends.adjusted(-reach, -reach, reach, reach).toAlignedRect();
   }
 
   void place(Control& c, QWidget* w) {
@@ -1649,6 +1680,12 @@ class FormWindow : public QMainWindow {
         return;
       case Prop::Visible:
         w->setVisible(c.visible());
+        // Shown, the control paints itself; hidden, what lay beneath it, and
+        // the device pixels a fractional ratio shares with its neighbours.
+        if (c.visible())
+          w->update();
+        else if (QWidget* parent = w->parentWidget())
+          parent->update(w->geometry().adjusted(-1, -1, 1, 1));
         host_.markDirty(w->parentWidget());
         return;
       case Prop::Enabled:
@@ -1793,6 +1830,7 @@ class FormWindow : public QMainWindow {
   ClientArea* client_;
   std::unordered_map<const Control*, QWidget*> widgets_;
   std::unordered_map<std::string, QAction*> actions_;
+  std::unordered_map<const Control*, QRect> lineRects_;  // where each line shape shows
 };
 
 // Routes typed characters to the model: the window's key handler first when
@@ -2123,16 +2161,14 @@ void QtWindows::markDirty(QWidget* w) {
 void QtWindows::flush() {
   const QSet<QWidget*> dirty = std::move(dirty_);
   dirty_.clear();
-  // What changed is marked in each window, then each window that changed
-  // paints it all at once and puts it on screen as one update.
+  // What changed has been marked in its window, where it changed (a control
+  // moved, shown or hidden, a line's old and new place): each window that
+  // changed paints that at once and puts it on screen as one update.
   std::vector<FormWindow*> changed;
   for (QWidget* w : dirty) {
     for (FormWindow* fw : windows_) {
       if (fw != w && !fw->isAncestorOf(w)) continue;
-      if (w->isVisible()) {
-        w->update();
-        if (std::find(changed.begin(), changed.end(), fw) == changed.end()) changed.push_back(fw);
-      }
+      if (std::find(changed.begin(), changed.end(), fw) == changed.end()) changed.push_back(fw);
       break;
     }
   }
