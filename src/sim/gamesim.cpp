@@ -42,6 +42,25 @@ PlayedGame::PlayedGame(int machinepay, int lines, int betButton, uint64_t seed)
   if (const int button = lineButton(lines)) form.control("payline", button).userClick();
   play_ = &form.control("play", betButton);
   takewin_ = &form.control("takewin");
+  start_ = g.win->totals();
+}
+
+void PlayedGame::keepBooksInRange() {
+  Books& books = game_->program->books;
+  const MachineTotals& t = books.totals();
+  // Far from every limit: a paid spin with its run moves them by less than
+  // a million credits even at the highest bet.
+  constexpr int32_t kFar = 1'000'000'000;
+  if (t.wager < kFar && t.total < kFar && t.games < kFar && t.bank > kFar &&
+      t.bank < int64_t{start_.bank} + kFar / 10)
+    return;
+  MachineTotals back = t;
+  back.wager = start_.wager;
+  back.total = start_.total;
+  back.games = start_.games;
+  back.bank = start_.bank;
+  books.load(back);
+  game_->win->showbank();
 }
 
 PlayedGame::~PlayedGame() = default;
@@ -54,6 +73,7 @@ bool PlayedGame::playRunToTakeWin() {
 PlayedGame::PaidSpin PlayedGame::playPaidSpin() {
   PaidSpin spin;
   if (!started_) return spin;
+  keepBooksInRange();
   Valdoran& win = *game_->win;
   const MachineTotals& t = win.totals();
   const int64_t total = t.total, wager = t.wager;

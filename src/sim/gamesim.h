@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "records/machinestate.h"
+
 namespace zv {
 class Control;
 }
@@ -57,7 +59,18 @@ class PlayedGame {
   VirtualGame& game() { return *game_; }
 
  private:
+  // The record's counters are 32-bit, as the game keeps them, and a long
+  // game would run them out: the wager after some 10^8 paid spins at 20
+  // lines, the bank much sooner at a high bet or a level that pays out more
+  // than it takes. A bank that cannot take the bet would end the game, one
+  // that cannot hold a win would drop it. So before each paid spin, with
+  // nothing in progress, counters that have gone far from where the game
+  // began are put back there; no draw and no pay depends on how large they
+  // are, only on the bank covering the bet and the totals not being 0.
+  void keepBooksInRange();
+
   std::unique_ptr<VirtualGame> game_;
+  MachineTotals start_;
   bool started_ = false;
   Control* play_ = nullptr;     // the BET button
   Control* takewin_ = nullptr;  // TAKE WIN at the end of a run

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <vector>
 
 #include "sim/gamesim.h"
+#include "sim/virtualgame.h"
 #include "par/outcomes.h"
 #include "par/parsheet.h"
 #include "par/workers.h"
@@ -67,6 +70,48 @@ TEST(CrossCheck, GamesPlayedSideBySideAsEachAlone) {
   }
   EXPECT_EQ(alone[0].won, alone[3].won);
   EXPECT_NE(alone[0].won, alone[1].won);
+}
+
+TEST(CrossCheck, AGameNearTheLimitsOfItsRecordPlaysOnSpinForSpin) {
+  // Tight, 20 lines at 20 a line: 400 credits a spin, some 234 lost on
+  // average. One game starts from the usual record; the others from records
+  // at the limits of their 32-bit counters (a bank for five bets, a wager
+  // and total that fifty spins would overflow, games at their last), and
+  // just short of where the game puts its counters back, so that it does so
+  // after some spins. Each plays spin for spin what the first plays.
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  sim::PlayedGame usual(4, 20, 6, 17);
+  ASSERT_TRUE(usual.started());
+  struct Record {
+    int32_t bank, wager, total, games;
+  };
+  std::vector<Record> records = {{2000, kMax - 20000, kMax - 20000, kMax - 1},
+                                 {1'000'050'000, 999'900'000, 999'990'000, 999'999'000}};
+  std::vector<std::unique_ptr<sim::PlayedGame>> games;
+  for (const Record& r : records) {
+    games.push_back(std::make_unique<sim::PlayedGame>(4, 20, 6, 17));
+    Books& books = games.back()->game().program->books;
+    MachineTotals t = books.totals();
+    t.bank = r.bank;
+    t.wager = r.wager;
+    t.total = r.total;
+    t.games = r.games;
+    books.load(t);
+  }
+  for (int i = 0; i < 3000; ++i) {
+    const sim::PlayedGame::PaidSpin expected = usual.playPaidSpin();
+    ASSERT_TRUE(expected.played);
+    for (size_t g = 0; g < games.size(); ++g) {
+      const sim::PlayedGame::PaidSpin spin = games[g]->playPaidSpin();
+      ASSERT_TRUE(spin.played) << "record " << g << ", spin " << i;
+      ASSERT_EQ(spin.won, expected.won) << "record " << g << ", spin " << i;
+      ASSERT_EQ(spin.stake, 400);
+      ASSERT_EQ(spin.runWon, expected.runWon);
+    }
+  }
+  // The second record was put back once its bank fell below its mark.
+  const MachineTotals& second = games[1]->game().program->books.totals();
+  EXPECT_LT(second.wager, 999'900'000);
 }
 
 }  // namespace
