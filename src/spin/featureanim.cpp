@@ -38,15 +38,17 @@ bool Valdoran::shieldInView() const {
 }
 
 void Valdoran::restIdleAnimations() {
-  // The badge is drawn only on a Shield in view.
-  if (!shieldInView()) ui.timerwild.rest();
-  // The sparkle changes a box's picture, seen only while the box shows:
-  // boxes show when the win lines show them.
+  // The badge and the sparkle change the picture of a Shield's box, seen
+  // only while the box shows: boxes show when the win lines show them.
   bool boxShown = false;
   for (int r = 1; r <= rules::kReels; ++r)
     if (const int cell = state_.draw.spin.wildcell[r]; rules::cellOnReel(r, cell))
       boxShown = boxShown || ui.flasher[cell].visible();
-  if (!boxShown && !state_.winlines.showing) ui.Timer4.rest();
+  // (Lines paused while the history shows come back with their boxes.)
+  const bool seen = boxShown || state_.winlines.showing || state_.winlines.paused;
+  // The badge is drawn only on a Shield in view.
+  if (!shieldInView() || !seen) ui.timerwild.rest();
+  if (!seen) ui.Timer4.rest();
 }
 
 void Valdoran::timer4Tick() {

@@ -3,6 +3,8 @@
 // Free-spin runs: award, multiplier, bookkeeping, respin, badge and TAKE WIN.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "harness.h"
 
 namespace zv::test {
@@ -429,5 +431,34 @@ TEST_F(Run, RespinPressesTheButtonOfTheCurrentBet) {
   EXPECT_FALSE(g.win->form().keyPreview());
 }
 
+// The badge is seen only on a Shield's cell that shows: in a run's spin
+// whose Shield is in view but on no paying line, the cell stays hidden and
+// the badge's timer rests (enabled, but no tick wakes the game for it); it
+// catches up and runs again as soon as a spin's lines show the Shield.
+TEST_F(Run, TheBadgeRestsWhileItsShieldsCellIsHidden) {
+  g.spin(1, kThreeCastles);
+  nextFreeSpin(kShieldOutside);  // the Shield on a paying line's cells: shown
+  ASSERT_TRUE(g.timer("timerwild").enabled());
+  EXPECT_TRUE(g.timer("timerwild").armed());
+  // Stops that show a Shield and pay nothing, found by playing them.
+  std::optional<std::array<int, 5>> hidden;
+  for (int s = 1; s <= 22 && !hidden; ++s) {
+    const std::array<int, 5> stops = {2, s, 3, 1, 1};
+    nextFreeSpin(stops);
+    const auto& spin = g.win->state().draw.spin;
+    bool inView = false;
+    for (int r = 1; r <= 5; ++r) inView = inView || zv::rules::cellOnReel(r, spin.wildcell[r]);
+    if (inView && g.win->state().settlement.spinwin == 0 && g.win->state().run.freespinsplayed < 14)
+      hidden = stops;
+  }
+  ASSERT_TRUE(hidden) << "no stops show a Shield without a win";
+  EXPECT_TRUE(g.timer("timerwild").enabled());
+  EXPECT_FALSE(g.timer("timerwild").armed());
+  for (int box = 1; box <= 15; ++box) EXPECT_FALSE(g.c("flasher", box).visible()) << box;
+  nextFreeSpin(kShieldOutside);
+  EXPECT_TRUE(g.timer("timerwild").armed());
+}
+
 }  // namespace
 }  // namespace zv::test
+
