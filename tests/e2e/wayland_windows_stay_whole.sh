@@ -125,6 +125,20 @@ say menu mnumute
 say say "muted"
 await 0 '^muted$' 100 "$DIR/game.log" || fail "the Sound menu did not answer"
 
+# Full screen, asked for by the game, is kept: the compositor answers with
+# the screen's size and the game goes on answering; then back again.
+say menu mnufullscreen
+sleep 0.5
+grep -q 'xdg_toplevel@[0-9]*\.set_fullscreen(' "$DIR/wayland.log" || fail "full screen was not asked for"
+press valdoran cmdfastmoney
+grep -q 'xdg_toplevel@[0-9]*\.unset_fullscreen()' "$DIR/wayland.log" &&
+  fail "the game took its own full screen back"
+grep -q '^fullscreen=true' "$DIR/config/zuruv-valdoran/settings.ini" || fail "full screen was not kept"
+say menu mnufullscreen
+sleep 0.5
+grep -q 'xdg_toplevel@[0-9]*\.unset_fullscreen()' "$DIR/wayland.log" || fail "full screen was not left"
+press valdoran cmdfastmoney
+
 # A winning spin, then the gamble panel and its Take Win.
 press valdoran "play(1)"
 press valdoran doublebutton
@@ -144,7 +158,7 @@ say menu mnuexit
 game_ends "from its menu"
 value() { sed -n "/^\[player1\]/,/^\[/s/^$1=//p" "$DIR/config/sad.ini"; }
 [ "$(value games)" = 1 ] || fail "the record holds $(value games) games, not 1"
-[ "$(value bank)" = 9985 ] || fail "the record holds $(value bank) credits, not 9985 (2 x 5000 - 20 + 5)"
-[ "$(value amountinvested)" = 10000 ] || fail "the record holds $(value amountinvested) invested, not 10000"
+[ "$(value bank)" = 19985 ] || fail "the record holds $(value bank) credits, not 19985 (4 x 5000 - 20 + 5)"
+[ "$(value amountinvested)" = 20000 ] || fail "the record holds $(value amountinvested) invested, not 20000"
 grep -q '^muted=true' "$DIR/config/zuruv-valdoran/settings.ini" || fail "muting was not kept"
 echo "1 passed, 0 failed"

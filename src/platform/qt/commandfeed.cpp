@@ -66,7 +66,8 @@ void CommandFeed::run(const std::string& command) {
     // The menu bar's own item, found by its caption.
     const MenuItem* item = main_.findMenu(form);
     for (QAction* a : window->findChildren<QAction*>())
-      if (item && !done && a->text() == QString::fromStdString(item->caption)) {
+      if (item && !done &&
+          a->text().section(QLatin1Char('\t'), 0, 0) == QString::fromStdString(item->caption)) {
         a->trigger();
         done = true;
       }

@@ -1496,6 +1496,10 @@ class FormWindow : public QMainWindow {
     if (on) {
       showFullScreen();
     } else {
+      // Told to the window system through the window itself as well: the
+      // widget may not have heard that the compositor made it full screen.
+      if (QWindow* handle = windowHandle())
+        handle->setWindowStates(handle->windowStates() & ~Qt::WindowFullScreen);
       showNormal();
       relayout();
       // Where no window manager puts it back, it goes to the middle again.
