@@ -71,6 +71,16 @@ Freie Software: GNU GPL 3 oder neuer</translation>
         <comment>card colour</comment>
         <translation>Schwarz</translation>
     </message>
+    <message>
+        <source>ace of %1</source>
+        <extracomment>What a screen reader says of the card drawn in the gamble; %1 is its suit in small letters.</extracomment>
+        <translation>%1-Ass</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <extracomment>The card of the gamble before it is drawn.</extracomment>
+        <translation>verdeckt</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -257,6 +267,17 @@ Umgebung:
         <source>past history</source>
         <extracomment>Gamble panel: under the cards drawn before.</extracomment>
         <translation>frühere Karten</translation>
+    </message>
+    <message>
+        <source>WIN</source>
+        <comment>banner</comment>
+        <extracomment>The banner that slides down the gamble panel after a guess.</extracomment>
+        <translation>GEWONNEN</translation>
+    </message>
+    <message>
+        <source>LOSE</source>
+        <comment>banner</comment>
+        <translation>VERLOREN</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1296,15 @@ Nur eine Kopie des Spiels kann sie zugleich verwenden, deshalb wird diese Kopie 
     <message>
         <source>top to bottom</source>
         <translation>von oben nach unten</translation>
+    </message>
+    <message>
+        <source>played</source>
+        <extracomment>A payline&apos;s marker at the side of the reels: the line is played or not.</extracomment>
+        <translation>gespielt</translation>
+    </message>
+    <message>
+        <source>not played</source>
+        <translation>nicht gespielt</translation>
     </message>
 </context>
 <context>

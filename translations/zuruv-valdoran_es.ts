@@ -71,6 +71,16 @@ Software libre: GNU GPL 3 o posterior</translation>
         <comment>card colour</comment>
         <translation>negro</translation>
     </message>
+    <message>
+        <source>ace of %1</source>
+        <extracomment>What a screen reader says of the card drawn in the gamble; %1 is its suit in small letters.</extracomment>
+        <translation>as de %1</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <extracomment>The card of the gamble before it is drawn.</extracomment>
+        <translation>boca abajo</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -257,6 +267,17 @@ Entorno:
         <source>past history</source>
         <extracomment>Gamble panel: under the cards drawn before.</extracomment>
         <translation>cartas anteriores</translation>
+    </message>
+    <message>
+        <source>WIN</source>
+        <comment>banner</comment>
+        <extracomment>The banner that slides down the gamble panel after a guess.</extracomment>
+        <translation>GANADO</translation>
+    </message>
+    <message>
+        <source>LOSE</source>
+        <comment>banner</comment>
+        <translation>PERDIDO</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1296,15 @@ Solo una copia del juego puede usarlos a la vez, así que esta copia se cerrará
     <message>
         <source>top to bottom</source>
         <translation>de arriba abajo</translation>
+    </message>
+    <message>
+        <source>played</source>
+        <extracomment>A payline&apos;s marker at the side of the reels: the line is played or not.</extracomment>
+        <translation>jugada</translation>
+    </message>
+    <message>
+        <source>not played</source>
+        <translation>no jugada</translation>
     </message>
 </context>
 <context>

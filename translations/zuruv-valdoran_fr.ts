@@ -71,6 +71,16 @@ Logiciel libre&#xa0;: GNU GPL 3 ou ultérieure</translation>
         <comment>card colour</comment>
         <translation>noir</translation>
     </message>
+    <message>
+        <source>ace of %1</source>
+        <extracomment>What a screen reader says of the card drawn in the gamble; %1 is its suit in small letters.</extracomment>
+        <translation>as de %1</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <extracomment>The card of the gamble before it is drawn.</extracomment>
+        <translation>face cachée</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -258,6 +268,17 @@ Environnement :
         <source>past history</source>
         <extracomment>Gamble panel: under the cards drawn before.</extracomment>
         <translation>cartes précédentes</translation>
+    </message>
+    <message>
+        <source>WIN</source>
+        <comment>banner</comment>
+        <extracomment>The banner that slides down the gamble panel after a guess.</extracomment>
+        <translation>GAGNÉ</translation>
+    </message>
+    <message>
+        <source>LOSE</source>
+        <comment>banner</comment>
+        <translation>PERDU</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1297,15 @@ Une seule copie du jeu peut les utiliser à la fois, cette copie va donc se ferm
     <message>
         <source>top to bottom</source>
         <translation>de haut en bas</translation>
+    </message>
+    <message>
+        <source>played</source>
+        <extracomment>A payline&apos;s marker at the side of the reels: the line is played or not.</extracomment>
+        <translation>jouée</translation>
+    </message>
+    <message>
+        <source>not played</source>
+        <translation>non jouée</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls at their places, in twips.
 #include "game/valdoran.h"
+#include "platform/artcatalog.h"
 #include "program/colours.h"
 #include "program/fonts.h"
 
@@ -20,9 +21,10 @@ struct ButtonSpec {
 
 const Form& Valdoran::buildLayout() {
   Form& f = *form_;
+  f.setTexts(program_.platform.texts);
   f.setClientSize(9645, 6615);
   f.backColour = 0x00FFFFFF;
-  f.background = Picture{"background"};
+  f.background = Picture{localArt("background", program_.platform.texts)};
   f.icon = Picture{"icon"};
   f.font = comic(8.25);
   f.fixedDialog = true;
@@ -80,7 +82,7 @@ const Form& Valdoran::buildLayout() {
       .setCaption(" ");
   label("lbllast", 6720, 0, 735, 255, comic(9.75), kBlue, false, Align::Left);
   f.add(ControlKind::PictureButton, "cmdfastmoney", 0, nullptr, 6480, 360, 2175, 315)
-      .setPicture(Picture{"btn-fastmoney"});
+      .setPicture(Picture{localArt("btn-fastmoney", program_.platform.texts)});
 
   // Reel windows, each with its strip and three highlight boxes.
   struct ReelSpec {
@@ -146,7 +148,7 @@ const Form& Valdoran::buildLayout() {
   };
   for (const ButtonSpec& b : buttons)
     f.add(ControlKind::PictureButton, b.name, b.index, nullptr, b.left, b.top, b.width, b.height)
-        .setPicture(Picture{b.picture});
+        .setPicture(Picture{localArt(b.picture, program_.platform.texts)});
   f.control("takewin").setVisible(false);
   // DOUBLE UP waits for a win to gamble, as it does after a losing spin.
   f.control("doublebutton").setEnabled(false);
@@ -192,11 +194,11 @@ const Form& Valdoran::buildLayout() {
   card.border = true;
   card.setPicture(imagelistcards.image(5));
   f.add(ControlKind::PictureButton, "betred", 0, &pan, 60, 3480, 1020, 450)
-      .setPicture(Picture{"btn-red"});
+      .setPicture(Picture{localArt("btn-red", program_.platform.texts)});
   f.add(ControlKind::PictureButton, "cancelbet", 0, &pan, 1100, 3480, 1560, 450)
-      .setPicture(Picture{"btn-gambletake"});
+      .setPicture(Picture{localArt("btn-gambletake", program_.platform.texts)});
   f.add(ControlKind::PictureButton, "betblack", 0, &pan, 2680, 3480, 1020, 450)
-      .setPicture(Picture{"btn-black"});
+      .setPicture(Picture{localArt("btn-black", program_.platform.texts)});
   for (int k = 1; k <= 5; ++k)
     f.add(ControlKind::PictureButton, "historypic", k, &pan, 360 + 600 * (k - 1), 3960, 495, 495)
         .setVisible(false);
@@ -208,10 +210,10 @@ const Form& Valdoran::buildLayout() {
   history.foreColour = kRed;
   history.font = comic(9.75);
   f.add(ControlKind::Image, "gamblewin", 0, &pan, 700, 5000, 2250, 450)
-      .setPicture(Picture{"banner-win"});
+      .setPicture(Picture{localArt("banner-win", program_.platform.texts)});
   f.control("gamblewin").setVisible(false);
   f.add(ControlKind::Image, "gamblelose", 0, &pan, 720, 5040, 2250, 450)
-      .setPicture(Picture{"banner-lose"});
+      .setPicture(Picture{localArt("banner-lose", program_.platform.texts)});
   f.control("gamblelose").setVisible(false);
 
   // Timers.

@@ -30,8 +30,16 @@ std::vector<ArtEntry> build() {
   v.push_back({"banner-win", 150, 30});
   v.push_back({"banner-lose", 150, 30});
   v.push_back({"paytable", 496, 375});
-  // The pay table in the languages the game speaks besides English.
-  for (const char* lang : {"de", "fr", "es"}) v.push_back({std::string("paytable-") + lang, 496, 375});
+  // The pictures with words on them, once more in each language the game
+  // speaks besides English: "btn-bet1-de".
+  const size_t english = v.size();
+  for (const char* lang : {"de", "fr", "es"})
+    for (size_t i = 0; i < english; ++i) {
+      const std::string& k = v[i].key;
+      if (k == "background" || k == "paytable" || k.rfind("btn-", 0) == 0 ||
+          k.rfind("banner-", 0) == 0)
+        v.push_back({k + "-" + lang, v[i].widthPx, v[i].heightPx});
+    }
   return v;
 }
 }  // namespace
@@ -47,8 +55,19 @@ const ArtEntry* findArt(const std::string& key) {
   return nullptr;
 }
 
-std::string artDescription(const std::string& key) {
-  const std::string base = key.substr(0, key.find('+'));
+std::string localArt(const std::string& name, const Texts& texts) {
+  const std::string own = name + "-" + texts.language();
+  return findArt(own) ? own : name;
+}
+
+std::string artDescription(const std::string& key, const Texts& texts) {
+  std::string base = key.substr(0, key.find('+'));
+  // A picture of one language: the English picture's name before "-de".
+  if (const size_t dash = base.rfind('-');
+      dash != std::string::npos && base.size() - dash == 3 && base[dash + 1] >= 'a' &&
+      base[dash + 1] <= 'z' && base[dash + 2] >= 'a' && base[dash + 2] <= 'z' &&
+      findArt(base.substr(0, dash)))
+    base.resize(dash);
   auto numbered = [&](const char* prefix) -> int {
     const std::string p = std::string(prefix) + "-";
     if (base.rfind(p, 0) != 0 || base.size() != p.size() + 2) return 0;
@@ -56,18 +75,26 @@ std::string artDescription(const std::string& key) {
     if (a < '0' || a > '9' || b < '0' || b > '9') return 0;
     return (a - '0') * 10 + (b - '0');
   };
-  static const char* const suits[4] = {"hearts", "clubs", "diamonds", "spades"};
+  // The same names as the gamble's texts give the suits.
+  static constexpr SourceText suits[4] = {
+      ZV_TEXT3("Cards", "hearts", "card suit"), ZV_TEXT3("Cards", "clubs", "card suit"),
+      ZV_TEXT3("Cards", "diamonds", "card suit"), ZV_TEXT3("Cards", "spades", "card suit")};
   if (const int i = numbered("cards")) {
-    if (i >= 1 && i <= 4) return std::string("ace of ") + suits[i - 1];
-    if (i == 5) return "face down";
-    if (i >= 6 && i <= 9) return suits[i - 6];
+    //: What a screen reader says of the card drawn in the gamble; %1 is its
+    //: suit in small letters.
+    if (i >= 1 && i <= 4) return fill(texts(ZV_TEXT("Cards", "ace of %1")), {texts(suits[i - 1])});
+    //: The card of the gamble before it is drawn.
+    if (i == 5) return texts(ZV_TEXT("Cards", "face down"));
+    if (i >= 6 && i <= 9) return texts(suits[i - 6]);
   }
   if (const int i = numbered("linepics")) {
-    if (i >= 1 && i <= 20) return "played";
-    if (i >= 21 && i <= 40) return "not played";
+    //: A payline's marker at the side of the reels: the line is played or not.
+    if (i >= 1 && i <= 20) return texts(ZV_TEXT("ScreenReader", "played"));
+    if (i >= 21 && i <= 40) return texts(ZV_TEXT("ScreenReader", "not played"));
   }
-  if (base == "banner-win") return "WIN";
-  if (base == "banner-lose") return "LOSE";
+  //: The banner that slides down the gamble panel after a guess.
+  if (base == "banner-win") return texts(ZV_TEXT3("Gamble", "WIN", "banner"));
+  if (base == "banner-lose") return texts(ZV_TEXT3("Gamble", "LOSE", "banner"));
   return {};
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/texts.h"
+
 namespace zv {
 
 struct ArtEntry {
@@ -20,7 +22,12 @@ const ArtEntry* findArt(const std::string& key);
 
 // What a picture shows, in words, for pictures that tell something (the
 // cards, the banners, the line indicators); empty for decoration. For a
-// picture laid over another ("a+b"), the picture underneath.
-std::string artDescription(const std::string& key);
+// picture laid over another ("a+b"), the picture underneath. A picture of
+// one language ("banner-win-de") says what the English one says, in texts'
+// language.
+std::string artDescription(const std::string& key, const Texts& texts = SourceTexts());
+// The picture of name in texts' language where there is one
+// ("btn-bet1-de"); name itself otherwise.
+std::string localArt(const std::string& name, const Texts& texts);
 
 }  // namespace zv

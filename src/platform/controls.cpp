@@ -172,10 +172,10 @@ std::string Control::spokenValue() const {
       return spoken(caption_);
     case ControlKind::Image:
     case ControlKind::PictureBox:
-      return artDescription(picture_.key);
+      return artDescription(picture_.key, form_.texts());
     case ControlKind::PictureButton:
       // A button that does nothing is a picture.
-      return onClick ? std::string() : artDescription(picture_.key);
+      return onClick ? std::string() : artDescription(picture_.key, form_.texts());
     default:
       return {};
   }
@@ -433,7 +433,12 @@ Picture ImageList::overlay(int under, int over) const {
 
 // ---------------------------------------------------------------------------
 
-Form::Form(EventLoop& loop, std::string name) : loop_(loop), name_(std::move(name)) {}
+namespace {
+const SourceTexts kEnglish;
+}  // namespace
+
+Form::Form(EventLoop& loop, std::string name)
+    : loop_(loop), texts_(&kEnglish), name_(std::move(name)) {}
 
 Form::~Form() {
   loop_.gate().forget(this);

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/texts.h"
+
 namespace zv {
 
 class EventLoop;
@@ -322,6 +324,9 @@ class Form {
 
   const std::string& name() const { return name_; }
   EventLoop& loop() const { return loop_; }
+  // The language of what the window says of its pictures; English until set.
+  const Texts& texts() const { return *texts_; }
+  void setTexts(const Texts& texts) { texts_ = &texts; }
 
   Control& add(ControlKind kind, std::string name, int index, Control* container, int32_t left,
                int32_t top, int32_t width, int32_t height);
@@ -409,6 +414,7 @@ class Form {
   }
 
   EventLoop& loop_;
+  const Texts* texts_;
   std::string name_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::unique_ptr<Timer>> timers_;

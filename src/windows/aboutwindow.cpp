@@ -70,6 +70,7 @@ AboutWindow::~AboutWindow() = default;
 
 AboutWindow::Controls AboutWindow::buildLayout() {
   Form& f = *form_;
+  f.setTexts(program_.platform.texts);
   f.setClientSize(kWidth - kFrameWidthTwips, kShownHeight - kFrameHeightTwips);
   f.fixedDialog = true;
   f.showInTaskbar = false;

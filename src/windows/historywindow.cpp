@@ -202,6 +202,7 @@ HistoryWindow::~HistoryWindow() = default;
 
 HistoryWindow::Controls HistoryWindow::buildLayout() {
   Form& f = *form_;
+  f.setTexts(program_.platform.texts);
   f.setClientSize(kWidth, kHeight);
   f.fixedDialog = true;
   f.showInTaskbar = false;

@@ -110,6 +110,7 @@ OptionsWindow::~OptionsWindow() = default;
 
 OptionsWindow::Controls OptionsWindow::buildLayout() {
   Form& f = *form_;
+  f.setTexts(program_.platform.texts);
   const Texts& say = program_.platform.texts;
   f.setClientSize(9195, 4530);
   //: The Options window's title, and the frame around all of it.

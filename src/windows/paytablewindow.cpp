@@ -28,13 +28,13 @@ PaytableWindow::~PaytableWindow() = default;
 
 PaytableWindow::Controls PaytableWindow::buildLayout() {
   Form& f = *form_;
+  f.setTexts(texts_);
   f.setClientSize(kWidth, kHeight);
   f.setCaption(texts_(ZV_TEXT("Paytable", "PAYTABLE")));
   f.fixedDialog = true;
   f.icon = Picture{"icon"};
   // The picture in the player's language where there is one.
-  const std::string own = "paytable-" + texts_.language();
-  f.background = Picture{findArt(own) ? own : "paytable"};
+  f.background = Picture{localArt("paytable", texts_)};
   f.font = comic(8.25);
 
   Control& close =

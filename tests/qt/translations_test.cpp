@@ -17,6 +17,7 @@
 #include <set>
 
 #include "harness.h"
+#include "platform/artcatalog.h"
 #include "platform/qt/qttexts.h"
 #include "sim/qtwindow.h"
 #include "windows/aboutwindow.h"
@@ -74,6 +75,26 @@ TEST(Translations, NumbersDatesAndPluralsFollowTheLanguage) {
   EXPECT_EQ(fr(lines, 2), "2 lignes");
   EXPECT_EQ(es(lines, 20), "20 líneas");
   EXPECT_EQ(english(lines, 1000), "1,000 lines");
+}
+
+// The pictures with words on them come in the player's language, and say
+// so to a screen reader.
+TEST(Translations, PicturesSpeakTheLanguage) {
+  const QtTexts de({"de-DE"}), english({"ar-EG"});
+  EXPECT_EQ(localArt("btn-bet5", de), "btn-bet5-de");
+  EXPECT_EQ(localArt("paytable", de), "paytable-de");
+  EXPECT_EQ(localArt("btn-bet5", english), "btn-bet5");
+  EXPECT_EQ(localArt("reel1", de), "reel1");  // no words: one picture for all
+  EXPECT_EQ(artDescription("banner-win-de", de), "GEWONNEN");
+  EXPECT_EQ(artDescription("cards-04", de), "Pik-Ass");
+  EXPECT_EQ(artDescription("cards-05+cards-06", de), "verdeckt");
+  EXPECT_EQ(artDescription("linepics-25", de), "nicht gespielt");
+  EXPECT_EQ(artDescription("banner-win", english), "WIN");
+  EXPECT_EQ(artDescription("cards-04", english), "ace of spades");
+  // The window's own texts tell its pictures' descriptions.
+  sim::QtWindow w({"de"});
+  EXPECT_EQ(w.win.form().control("piccardholder").spokenValue(), "verdeckt");
+  EXPECT_EQ(w.win.form().control("COINSIN").picture().key, "btn-coins-de");
 }
 
 TEST(Translations, QtsOwnButtonsSpeakTheLanguageAndEnglishInstallsNothing) {

@@ -101,6 +101,8 @@ def pictures():
         for k in range(4):
             out[f"imagelist2-{13 + i * 4 + k:02d}"] = badge_svg(m, k)
     out.update(ui.all_pictures())
+    for lang in ui.WORDS:
+        out.update(ui.local_pictures(lang))
     out.update(scenery.all_pictures())
     return out
 

@@ -10,7 +10,7 @@ import random
 from svgkit import (Doc, path, circle, rect, group, fmt, smooth_d, poly_d, darken,
                     rounded_rect_d)
 from style import sticker
-from glyphs import font
+from glyphs import font, text_bbox
 from ui import INK, GOLD_RIM, legend
 import symbols as S
 
@@ -106,7 +106,15 @@ def crest(doc, cx, cy, s):
     return group(inner, t)
 
 
-def background():
+# The words of the pictures in the other languages the game speaks.
+WORDS = {
+    "de": {"labels": ("CREDITS", "GEWINN", "GESAMTEINSATZ"), "win": "GEWONNEN", "lose": "VERLOREN"},
+    "fr": {"labels": ("CRÉDITS", "GAIN", "MISE TOTALE"), "win": "GAGNÉ", "lose": "PERDU"},
+    "es": {"labels": ("CRÉDITOS", "PREMIO", "APUESTA TOTAL"), "win": "GANADO", "lose": "PERDIDO"},
+}
+
+
+def background(labels=("CREDITS", "WIN", "TOTAL BET")):
     W, H = 643, 441
     doc = Doc(W, H, prefix="w")
     out = []
@@ -117,7 +125,7 @@ def background():
     out.append(gold_frame(doc, tx, ty, tw, th, 6, 2.2))
     out.append(parchment(doc, tx, ty, tw, th, 6, seed=3))
     cap = font("sans-bold")
-    for text, x in (("CREDITS", 56), ("WIN", 236), ("TOTAL BET", 350)):
+    for text, x in zip(labels, (56, 236, 350)):
         d = cap.text_d(text, x, 11.2, 8, spacing=0.6)
         out.append(group(path(d, fill="#fffaf0", fop=0.8), "translate(0,0.7)"))
         out.append(path(d, fill="#8a5a1a"))
@@ -206,7 +214,9 @@ def ribbon_banner(word, band, text_fill, ink, title):
              [(main, doc.lin([(0, light), (0.5, mid), (1, dark)], 0, 1.5, 0, 20))])
     out = [sticker(parts, 1.2)]
     out.append(path("M19,3.2 H131", stroke="#ffffff", sw=0.9, sop=0.5))
-    out.append(legend(doc, word, W / 2, 10.6, 14, "sans-bold", text_fill[0], text_fill[1], ink,
+    x0, _, x1, _ = text_bbox(font("sans-bold"), word, 14, 1.2)
+    size = 14 if x1 - x0 <= 104 else 14 * 104 / (x1 - x0)
+    out.append(legend(doc, word, W / 2, 10.6, size, "sans-bold", text_fill[0], text_fill[1], ink,
                       spacing=1.2))
     doc.add(*out)
     return doc.svg(title)
@@ -243,8 +253,16 @@ def icon(size=64):
 def all_pictures():
     from paytable import paytable, TEXTS
     pays = {("paytable" if lang == "en" else f"paytable-{lang}"): paytable(lang) for lang in TEXTS}
+    local = {}
+    for lang, w in WORDS.items():
+        local[f"background-{lang}"] = background(w["labels"])
+        local[f"banner-win-{lang}"] = ribbon_banner(w["win"], ("#fff0a0", "#f0b428", "#8a5204"),
+                                                    ("#ff4a3a", "#a00a0e"), "#3a0404", w["win"])
+        local[f"banner-lose-{lang}"] = ribbon_banner(w["lose"], ("#8a8e9a", "#4a4e5a", "#1e2028"),
+                                                     ("#ffffff", "#d8dae0"), "#08080c", w["lose"])
     return {
         **pays,
+        **local,
         "icon": icon(),
         "background": background(),
         "gamble-panel": gamble_panel(),

@@ -63,13 +63,21 @@ def button_face(doc, w, h, colour, r=None):
     return "".join(out)
 
 
+def fitted(face, text, size, room):
+    """size, or less where text would be wider than room at it."""
+    x0, _, x1, _ = text_bbox(font(face), text, size)
+    return size if room is None or x1 - x0 <= room else size * room / (x1 - x0)
+
+
 def button(name, w, h, colour, lines, size, face="sans-bold", ink=INK,
-           fill=("#fffbe8", "#ffd75a"), deco=None, shift=0):
+           fill=("#fffbe8", "#ffd75a"), deco=None, shift=0, room=None):
+    """room: the widest a legend may be; a longer one is drawn smaller."""
     doc = Doc(w, h, prefix="b")
     doc.add(button_face(doc, w, h, colour))
     if deco:
         doc.add(deco(doc))
     n = len(lines)
+    size = min(fitted(face, t, size, room) for t in lines)
     gap = size * 1.12
     for i, t in enumerate(lines):
         cy = h / 2 + (i - (n - 1) / 2) * gap + shift
@@ -149,16 +157,16 @@ def _double_deco(doc):
     return "".join(out)
 
 
-def fast_money():
+def fast_money(words="Fast Money"):
     w, h = 145, 21
     doc = Doc(w, h, prefix="b")
     doc.add(button_face(doc, w, h, "gold", r=5))
     f = font("sans-bold")
-    d = centred_d(f, "Fast Money", w / 2, h / 2 + 0.3, 12.5)
+    d = centred_d(f, words, w / 2, h / 2 + 0.3, fitted("sans-bold", words, 12.5, 108))
     doc.add(group(path(d, fill="#fff8d8", fop=0.8), "translate(0,0.9)"))
     doc.add(path(d, fill="#4a1c00"))
     doc.add(coin(doc, 13, h / 2, 5.2) + coin(doc, w - 13, h / 2, 5.2))
-    return doc.svg("Fast Money")
+    return doc.svg(words)
 
 
 # --- line markers ----------------------------------------------------------------
@@ -338,3 +346,40 @@ def all_pictures():
         out[f"linepics-{n:02d}"] = line_marker(n, True)
         out[f"linepics-{n + 20:02d}"] = line_marker(n, False)
     return out
+
+
+# The buttons' legends in the other languages the game speaks.
+WORDS = {
+    "de": {"play": "LINIEN {n}", "bet": "EINSATZ {n}", "coins": "MÜNZEN",
+           "fastmoney": "Schnelles Geld", "doubleup": ["RISIKO"], "takewin": "GEWINN NEHMEN",
+           "red": "ROT", "black": "SCHWARZ", "gambletake": "NEHMEN"},
+    "fr": {"play": "LIGNES {n}", "bet": "MISE {n}", "coins": "PIÈCES",
+           "fastmoney": "Argent rapide", "doubleup": ["QUITTE OU", "DOUBLE"],
+           "takewin": "ENCAISSER", "red": "ROUGE", "black": "NOIR", "gambletake": "ENCAISSER"},
+    "es": {"play": "LÍNEAS {n}", "bet": "APUESTA {n}", "coins": "MONEDAS",
+           "fastmoney": "Dinero rápido", "doubleup": ["DOBLE O", "NADA"], "takewin": "COBRAR",
+           "red": "ROJO", "black": "NEGRO", "gambletake": "COBRAR"},
+}
+
+
+def local_pictures(lang):
+    """The buttons with legends, in lang: name-lang -> SVG text."""
+    t = WORDS[lang]
+    out = {}
+    for n in (1, 5, 10, 15, 20):
+        word = t["play"].format(n=n)
+        out[f"btn-play{n}"] = button(word, 87, 40, "blue", [word], 15, room=76)
+    for n in (1, 2, 3, 5, 10, 20):
+        word = t["bet"].format(n=n)
+        out[f"btn-bet{n}"] = button(word, 87, 40, "red", [word], 15, room=76)
+    out["btn-coins"] = button(t["coins"], 91, 40, "bronze", [t["coins"]], 14.5,
+                              deco=_coins_deco, room=46)
+    out["btn-fastmoney"] = fast_money(t["fastmoney"])
+    out["btn-doubleup"] = button(" ".join(t["doubleup"]), 93, 80, "purple", t["doubleup"], 16,
+                                 deco=_double_deco, shift=5, room=80)
+    out["btn-takewin"] = button(t["takewin"], 141, 40, "emerald", [t["takewin"]], 16, room=128)
+    out["btn-red"] = button(t["red"], 68, 30, "red", [t["red"]], 13, room=58)
+    out["btn-black"] = button(t["black"], 68, 30, "black", [t["black"]], 13, room=58)
+    out["btn-gambletake"] = button(t["gambletake"], 104, 30, "emerald", [t["gambletake"]], 13,
+                                   room=92)
+    return {f"{name}-{lang}": svg for name, svg in out.items()}

@@ -3,8 +3,9 @@
 // Starts the real game window offscreen on scripted draws, plays a fixed
 // winning spin and a free-spin run, and saves screenshots of the window.
 // Usage: zuruv-valdoran-shots OUT_DIR [scale [language] | fullscreen]
-// With a language ("de"), the game speaks it and the pictures are named
-// after it ("options-de.png"); the run's last spins are left out.
+// With a language ("de"), the game speaks it, the pictures are named after
+// it ("options-de.png"), and only the main window at rest, the pay table,
+// the Options and the History window are saved.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -111,13 +112,19 @@ int main(int argc, char** argv) {
     n = std::string(base) + suffix + ".png";
     return n.c_str();
   };
-  s.save(name("rest"));
+  // In another language, the windows with the most words only.
+  auto shoot = [&](const char* base, Form& form) {
+    const std::string b = base;
+    if (language.isEmpty() || b == "rest" || b == "options" || b == "paytable" || b == "history")
+      s.save(name(base), form);
+  };
+  shoot("rest", s.win.form());
 
   // Six lines pay, three of them through Shields; two Castles burn.
   s.spin(1, {2, 1, 10, 5, 7});
   s.runUntil([&] { return s.win.form().control("Lineflash", 1).visible(); }, 5000);
   s.runFor(40);
-  s.save(name("win"));
+  shoot("win", s.win.form());
 
   // Double up on red, and win.
   s.runFor(2500);
@@ -125,22 +132,22 @@ int main(int argc, char** argv) {
   s.random.script({0.1});  // hearts
   s.win.form().control("betred").userClick();
   s.runFor(300);
-  s.save(name("gamble"));
+  shoot("gamble", s.win.form());
   s.win.form().control("cancelbet").userClick();
   s.runFor(300);
 
   // The pay table, the About window and the options.
   s.win.form().findMenu("mnuptble")->onClick();
   s.runFor(300);
-  s.save(name("paytable"), s.win.paytableWindow()->form());
+  shoot("paytable", s.win.paytableWindow()->form());
   s.win.paytableWindow()->form().userClose();
   s.win.form().findMenu("mnuabout")->onClick();
   s.runFor(300);
-  s.save(name("about"), s.win.aboutWindow()->form());
+  shoot("about", s.win.aboutWindow()->form());
   s.win.aboutWindow()->form().userClose();
   s.win.form().findMenu("mnuplayer")->onClick();
   s.runFor(300);
-  s.save(name("options"), s.win.optionsWindow()->form());
+  shoot("options", s.win.optionsWindow()->form());
   s.win.optionsWindow()->form().userClose();
   s.runFor(300);
   // The handbook, at its pay table.
@@ -166,7 +173,7 @@ int main(int argc, char** argv) {
   if (HistoryWindow* h = s.win.historyWindow()) {
     h->form().control("lstgames").userSelect(2);
     s.runFor(300);
-    s.save(name("history"), h->form());
+    shoot("history", h->form());
     h->form().userClose();
     s.runFor(300);
   }
@@ -177,7 +184,7 @@ int main(int argc, char** argv) {
   s.random.script({0.0});
   s.runUntil([&] { return s.win.state().run.freespinsplayed >= 2; }, 30000);
   s.runFor(1200);
-  s.save(name("freespins"));
+  shoot("freespins", s.win.form());
 
   // The run plays itself to its end and waits for TAKE WIN (scale 1 only:
   // fourteen more spins take a minute and a half of real time).
