@@ -22,6 +22,7 @@
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qttexts.h"
 #include "platform/posix/filestore.h"
+#include "platform/posix/homes.h"
 #include "platform/posix/signalpipe.h"
 #include "platform/posix/storelock.h"
 #include "platform/qt/qtwindows.h"
@@ -73,14 +74,32 @@ int main(int argc, char* argv[]) {
   zv::qt::registerBundledFonts();
   zv::setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 
+  // Every file of the game is found by one rule; without a home to find
+  // them in, the game does not start rather than lose what it saves.
+  const std::optional<std::string> configFolder = zv::qt::settingsFolder();
+  if (!configFolder || !zv::posix::userFolder(zv::posix::UserFolder::Data)) {
+    const std::string why =
+        texts(ZV_TEXT("Messages",
+                      "Zuruv_Valdoran cannot start: there is no home folder to keep the player "
+                      "records in. HOME is not set to a folder, the account has none in the "
+                      "password database, and XDG_CONFIG_HOME and XDG_DATA_HOME are not both set."));
+    std::fprintf(stderr, "zuruv-valdoran: %s\n", why.c_str());
+    zv::qt::QtDialogs().messageBox("Zuruv_Valdoran", why, zv::MsgIcon::Stop, zv::MsgButtons::Ok,
+                                   zv::MsgResult::Ok);
+    return 1;
+  }
+
   // One copy of the game per player file, settled before the file is read.
   // The lock is let go only after the store has put its last save on disk.
   zv::store::StoreLock lock;
-  zv::store::IniFileStore store(zv::qt::settingsFolder());
+  zv::store::IniFileStore store(*configFolder);
   const std::string storeFile = store.fileFor(zv::kStoreApp);
   const auto locked = lock.acquire(storeFile);
   switch (locked) {
-    case zv::store::StoreLock::Result::Held: break;
+    case zv::store::StoreLock::Result::Held:
+      if (!lock.error().empty())
+        std::fprintf(stderr, "zuruv-valdoran: %s\n", lock.error().c_str());
+      break;
     case zv::store::StoreLock::Result::Busy:
       // Nothing to save here: a signal ends this copy as it would any program.
       for (int sig : {SIGTERM, SIGINT, SIGHUP}) std::signal(sig, SIG_DFL);
@@ -98,14 +117,20 @@ int main(int argc, char* argv[]) {
       // support, taken down, can wait for ever on its event thread.
       std::fflush(nullptr);
       std::_Exit(0);
-    case zv::store::StoreLock::Result::Unavailable:
-      //: %1 says why the lock of the player file could not be taken.
-      std::fprintf(stderr, "zuruv-valdoran: %s\n",
-                   zv::fill(texts(ZV_TEXT("Messages",
-                                          "%1; a second copy of the game would not be noticed")),
-                            {lock.error()})
-                       .c_str());
-      break;
+    case zv::store::StoreLock::Result::Unavailable: {
+      // Two copies on one file would lose one's games: without a way to
+      // know that no other copy plays, this one does not start.
+      std::fprintf(stderr, "zuruv-valdoran: %s\n", lock.error().c_str());
+      zv::qt::QtDialogs().messageBox(
+          "Zuruv_Valdoran",
+          //: %1 is the file of the player records, %2 why no lock could be had on it.
+          zv::fill(texts(ZV_TEXT("Messages",
+                                 "Zuruv_Valdoran cannot make sure that no other copy of the game "
+                                 "uses the player records in\r\n%1\r\n(%2), so it will not start.")),
+                   {storeFile, lock.error()}),
+          zv::MsgIcon::Stop, zv::MsgButtons::Ok, zv::MsgResult::Ok);
+      return 1;
+    }
   }
 
   zv::qt::QtWindows windows;
@@ -182,15 +207,13 @@ int main(int argc, char* argv[]) {
     ~StopWriting() { store.stopWriting(); }
   } stopWriting{store};
   // A second start brings this window forward.
-  if (locked == zv::store::StoreLock::Result::Held) {
-    const bool listening = listener.listen(
-        lock.lockPath(), [&](const std::string& token) {
-          zv::qt::bringForward(windows.windowFor(valdoran.form()), token);
-        });
-    if (!listening)
-      std::fprintf(stderr, "zuruv-valdoran: %s\n",
-                   texts(ZV_TEXT("Messages", "a second copy cannot bring this one forward")).c_str());
-  }
+  const bool listening =
+      listener.listenOn(lock.takeCallSocket(), [&](const std::string& token) {
+        zv::qt::bringForward(windows.windowFor(valdoran.form()), token);
+      });
+  if (!listening)
+    std::fprintf(stderr, "zuruv-valdoran: %s\n",
+                 texts(ZV_TEXT("Messages", "a second copy cannot bring this one forward")).c_str());
 
   // The system asking the program to end (logout, kill) saves like a close.
   QSocketNotifier* notifier = nullptr;

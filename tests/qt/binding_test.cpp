@@ -324,7 +324,7 @@ TEST(QtBinding, AClickThatCameDuringAWinLinePauseRunsBeforeTheNextTick) {
 }
 
 TEST(PlayerFile, RoundTripInTheUsersConfigFolder) {
-  const std::string folder = settingsFolder();
+  const std::string folder = settingsFolder().value_or("");
   ASSERT_EQ(folder, qEnvironmentVariable("XDG_CONFIG_HOME").toStdString());
   {
     store::IniFileStore store(folder);
@@ -403,8 +403,10 @@ TEST(RunningCopy, ASecondStartCallsTheRunningCopy) {
   EXPECT_EQ(calls, 1);
   // Another store file has another name.
   EXPECT_FALSE(callRunningCopy(dir.path().toStdString() + "/other.ini.lock"));
-  // A copy that crashed left its socket behind; the next one takes the name over.
+  // The name is one copy's at a time, and free again the moment it stops.
   RunningCopyListener next;
+  EXPECT_FALSE(next.listen(lock, [](const std::string&) {}));
+  listener.close();
   EXPECT_TRUE(next.listen(lock, [](const std::string&) {}));
 }
 

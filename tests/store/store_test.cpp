@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player file on real files in temporary folders.
 #include <dirent.h>
+#include <pwd.h>
+#include <sys/socket.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -19,7 +21,9 @@
 #include <set>
 #include <sstream>
 
+#include "platform/posix/copysocket.h"
 #include "platform/posix/filestore.h"
+#include "platform/posix/homes.h"
 #include "platform/posix/initext.h"
 #include "platform/posix/storelock.h"
 #include "records/playerstore.h"
@@ -557,6 +561,125 @@ TEST(StoreLock, OneHolderPerFileAndFreedWhenTheHolderEnds) {
   EXPECT_EQ(a.acquire(file), StoreLock::Result::Held);
   ::close(ready[0]);
   ::close(ready[1]);
+}
+
+TEST(StoreLock, ASecondHolderIsFoundWhateverBecomesOfTheLockFile) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& lock)> before, during;
+  };
+  const Case cases[] = {
+      {"deleted", nullptr, [](const std::string& l) { ::unlink(l.c_str()); }},
+      {"replaced", nullptr,
+       [](const std::string& l) {
+         ::unlink(l.c_str());
+         put(l, "");
+       }},
+      {"a folder", [](const std::string& l) { ::mkdir(l.c_str(), 0700); }, nullptr},
+      {"a FIFO", [](const std::string& l) { ::mkfifo(l.c_str(), 0600); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    TempDir d;
+    const std::string file = d / "sad.ini";
+    if (c.before) c.before(file + ".lock");
+    StoreLock first, second;
+    ASSERT_EQ(first.acquire(file), StoreLock::Result::Held) << c.what << ": " << first.error();
+    if (c.during) c.during(file + ".lock");
+    EXPECT_EQ(second.acquire(file), StoreLock::Result::Busy) << c.what;
+    first.release();
+    EXPECT_EQ(second.acquire(file), StoreLock::Result::Held) << c.what;
+  }
+  // The lock file a copy makes is the user's alone.
+  TempDir d;
+  StoreLock lock;
+  const mode_t mask = ::umask(022);
+  ASSERT_EQ(lock.acquire(d / "sad.ini"), StoreLock::Result::Held);
+  ::umask(mask);
+  struct stat st {};
+  ASSERT_EQ(::stat((d / "sad.ini.lock").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(CopySocket, ANameHeldByAnotherUserIsToldNothing) {
+  // Peers are told apart by their user.
+  int pair[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+  EXPECT_TRUE(posix::peerIsUser(pair[0], ::getuid()));
+  EXPECT_FALSE(posix::peerIsUser(pair[0], ::getuid() + 1));
+  ::close(pair[0]);
+  ::close(pair[1]);
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can hold a name as another user";
+
+  // Another user takes the name first and listens, as a local attacker
+  // would: this user's copy is not fooled into taking it for a copy of its
+  // own, sends it nothing, and plays on the file lock alone.
+  TempDir d;
+  const std::string file = d / "sad.ini";
+  const std::string name = posix::copySocketName(file + ".lock");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(1);
+    const posix::CopyName held = posix::claimCopyName(name);
+    const char r = held.hold == posix::CopyName::Hold::Ours ? '1' : '0';
+    [[maybe_unused]] ssize_t n = ::write(ready[1], &r, 1);
+    for (;;) ::pause();
+  }
+  char r = 0;
+  ASSERT_EQ(::read(ready[0], &r, 1), 1);
+  ASSERT_EQ(r, '1');
+  EXPECT_EQ(posix::claimCopyName(name).hold, posix::CopyName::Hold::OtherUsers);
+  EXPECT_EQ(posix::connectToCopy(name), -1);
+  StoreLock lock, second;
+  EXPECT_EQ(lock.acquire(file), StoreLock::Result::Held);
+  EXPECT_NE(lock.error(), "");
+  EXPECT_EQ(lock.takeCallSocket(), -1);
+  EXPECT_EQ(second.acquire(file), StoreLock::Result::Busy);
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+}
+
+TEST(UserFolders, OneRuleForEveryFile) {
+  struct Saved {
+    std::string name;
+    std::optional<std::string> value;
+  };
+  std::vector<Saved> saved;
+  for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+    const char* now = std::getenv(v);
+    saved.push_back({v, now ? std::optional<std::string>(now) : std::nullopt});
+  }
+  TempDir home;
+  ::setenv("HOME", home.path.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", "/elsewhere/config", 1);
+  ::setenv("XDG_DATA_HOME", "relative/data", 1);  // not absolute: not used
+  ::unsetenv("XDG_CACHE_HOME");
+  using posix::UserFolder;
+  EXPECT_EQ(posix::userFolder(UserFolder::Config), "/elsewhere/config");
+  EXPECT_EQ(posix::userFolder(UserFolder::Data), home.path + "/.local/share");
+  EXPECT_EQ(posix::userFolder(UserFolder::Cache), home.path + "/.cache");
+  // A HOME that is not a folder, or not set, gives way to the account's home.
+  ::setenv("HOME", (home / "missing").c_str(), 1);
+  const passwd* pw = ::getpwuid(::getuid());
+  const std::string account = pw && pw->pw_dir ? pw->pw_dir : "";
+  const bool accountUsable = !account.empty() && account[0] == '/' &&
+                             ::access(account.c_str(), W_OK | X_OK) == 0;
+  for (const bool set : {true, false}) {
+    if (!set) ::unsetenv("HOME");
+    const auto data = posix::userFolder(UserFolder::Data);
+    if (accountUsable)
+      EXPECT_EQ(data, (account == "/" ? "" : account) + "/.local/share");
+    else
+      EXPECT_EQ(data, std::nullopt);
+  }
+  for (const Saved& s : saved)
+    if (s.value)
+      ::setenv(s.name.c_str(), s.value->c_str(), 1);
+    else
+      ::unsetenv(s.name.c_str());
 }
 
 }  // namespace

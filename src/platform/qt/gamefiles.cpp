@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/gamefiles.h"
 
+#include "platform/posix/homes.h"
+
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,19 +22,6 @@ constexpr const char* kGameFolder = "/zuruv-valdoran";
 
 std::string systemError(const std::string& path, const char* what, int err) {
   return path + ": " + what + ": " + std::strerror(err);
-}
-
-std::string homeDir() {
-  if (const char* h = std::getenv("HOME"); h && *h) return h;
-  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
-  return "/tmp";
-}
-
-// An XDG folder: the variable when it holds an absolute path, else the default
-// under the home folder.
-std::string xdgDir(const char* variable, const char* fallback) {
-  if (const char* v = std::getenv(variable); v && v[0] == '/') return v;
-  return homeDir() + fallback;
 }
 
 std::string parentOf(const std::string& path) {
@@ -139,8 +127,8 @@ std::optional<std::string> appendToFile(const std::string& path, const std::stri
 }
 
 DiskGameFiles::DiskGameFiles()
-    : configDir_(xdgDir("XDG_CONFIG_HOME", "/.config") + kGameFolder),
-      dataDir_(xdgDir("XDG_DATA_HOME", "/.local/share") + kGameFolder),
+    : configDir_(posix::userFolder(posix::UserFolder::Config).value_or("") + kGameFolder),
+      dataDir_(posix::userFolder(posix::UserFolder::Data).value_or("") + kGameFolder),
       worker_([this] { work(); }) {}
 
 DiskGameFiles::~DiskGameFiles() {

@@ -4,7 +4,7 @@
 // The game's own files on disk, in the per-user folders the XDG base
 // directory rules name: $XDG_CONFIG_HOME (by default ~/.config) and
 // $XDG_DATA_HOME (by default ~/.local/share), each with a folder
-// zuruv-valdoran. Writes run in order on a thread of their own, so that the
+// zuruv-valdoran, found by the one rule of platform/posix/homes.h. Writes run in order on a thread of their own, so that the
 // game never waits for the disk while it plays. A file is replaced whole
 // (written beside itself, made durable, renamed over the old one) or added
 // to at its end (made durable; a write cut short is cut off again).

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/picturecache.h"
 
+#include "platform/posix/homes.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -86,9 +88,9 @@ PictureStore::Key PictureStore::keyOf(const std::vector<QByteArray>& layers, QSi
 }
 
 QString PictureStore::userFolder() {
-  QString base = qEnvironmentVariable("XDG_CACHE_HOME");
-  if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.cache");
-  return base + QStringLiteral("/zuruv-valdoran");
+  const auto base = posix::userFolder(posix::UserFolder::Cache);
+  if (!base) return {};
+  return QString::fromStdString(*base) + QStringLiteral("/zuruv-valdoran");
 }
 
 PictureStore::PictureStore(QString folder, qint64 capBytes)

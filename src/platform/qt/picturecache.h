@@ -52,7 +52,8 @@ class PictureStore {
   PictureStore(const PictureStore&) = delete;
   PictureStore& operator=(const PictureStore&) = delete;
 
-  // $XDG_CACHE_HOME/zuruv-valdoran, by default ~/.cache/zuruv-valdoran.
+  // $XDG_CACHE_HOME/zuruv-valdoran, by default ~/.cache/zuruv-valdoran
+  // (platform/posix/homes.h); empty when there is no home to find it in.
   static QString userFolder();
   const QString& folder() const { return folder_; }
 

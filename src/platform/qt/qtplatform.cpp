@@ -19,7 +19,6 @@
 #include <QMessageBox>
 #include <QResource>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTime>
 #include <QPointer>
 #include <QTimer>
@@ -36,6 +35,7 @@
 #include <utility>
 
 #include "platform/controls.h"
+#include "platform/posix/homes.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/stacking.h"
@@ -238,8 +238,8 @@ MsgResult QtDialogs::messageBox(const std::string& title, const std::string& tex
 // ---------------------------------------------------------------------------
 // Settings
 
-std::string settingsFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+std::optional<std::string> settingsFolder() {
+  return posix::userFolder(posix::UserFolder::Config);
 }
 
 // ---------------------------------------------------------------------------

@@ -91,8 +91,9 @@ class QtDialogs : public Dialogs {
   EventLoop* loop_;
 };
 
-// The folder of the user's settings: $XDG_CONFIG_HOME, by default ~/.config.
-std::string settingsFolder();
+// The folder of the user's settings: $XDG_CONFIG_HOME, by default ~/.config
+// (platform/posix/homes.h); nothing when there is no home to find it in.
+std::optional<std::string> settingsFolder();
 
 class QtResources : public Resources {
  public:

@@ -1949,7 +1949,9 @@ class KeyRouter : public QObject {
 QtWindows::QtWindows() {
   ensureResources();
   expectFirstFrame();
-  art_.keepIn(std::make_shared<PictureStore>(PictureStore::userFolder()));
+  // Without a cache folder every picture is drawn afresh.
+  if (const QString folder = PictureStore::userFolder(); !folder.isEmpty())
+    art_.keepIn(std::make_shared<PictureStore>(folder));
   static const bool accessible = [] {
     QAccessible::installFactory(controlAccessibleFactory);
     return true;

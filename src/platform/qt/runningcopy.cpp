@@ -2,17 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/runningcopy.h"
 
+#include "platform/posix/copysocket.h"
+
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -25,41 +21,12 @@
 
 namespace zv::qt {
 
-QString runningCopyName(const std::string& lockPath) {
-  const QByteArray hash =
-      QCryptographicHash::hash(QByteArray::fromStdString(lockPath), QCryptographicHash::Sha256)
-          .toHex()
-          .left(16);
-  const QString name =
-      QStringLiteral("zuruv-valdoran-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime + QLatin1Char('/') + name;
-  return name;
-}
-
 bool isActivationToken(const std::string& token) {
   if (token.empty() || token.size() > kMaxTokenLength) return false;
   return std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
 }
 
 namespace {
-
-// Where the socket of a name lies: the name itself when it is a path, else
-// in the folder for temporary files.
-QByteArray socketPath(const QString& name) {
-  return QFile::encodeName(name.startsWith(QLatin1Char('/'))
-                               ? name
-                               : QDir::cleanPath(QDir::tempPath()) + QLatin1Char('/') + name);
-}
-
-// The address of a socket at path; none when the path is too long for one.
-std::optional<sockaddr_un> addressOf(const QByteArray& path) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path) return std::nullopt;
-  std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-  return address;
-}
 
 // One call being heard: the caller writes its token and a line end, then
 // hangs up. One that says nothing within a second is answered without a
@@ -90,8 +57,17 @@ class Call : public QObject {
       }
       if (n < 0 && errno == EINTR) continue;
       if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-      return answer();  // hung up, or the connection failed
+      // Hung up, or the connection failed. One that hangs up without a
+      // line said nothing: a second copy looking whether this one runs.
+      if (!heard_.contains('\n')) return drop();
+      return answer();
     }
+  }
+
+  void drop() {
+    answered_ = true;
+    notifier_.setEnabled(false);
+    deleteLater();
   }
 
   void answer() {
@@ -120,26 +96,20 @@ RunningCopyListener::~RunningCopyListener() { close(); }
 bool RunningCopyListener::listen(const std::string& lockPath,
                                  std::function<void(const std::string&)> onCall) {
   close();
-  const QByteArray path = socketPath(runningCopyName(lockPath));
-  const auto address = addressOf(path);
-  if (!address) return false;
-  // This copy holds the lock: a socket of that name was left by one that crashed.
-  ::unlink(path.constData());
-  const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (s < 0) return false;
-  // Only its user may call: the socket is made private before any call
-  // can reach it.
-  if (::bind(s, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
-      ::chmod(path.constData(), S_IRUSR | S_IWUSR | S_IXUSR) != 0 || ::listen(s, 16) != 0) {
-    ::close(s);
-    ::unlink(path.constData());
-    return false;
-  }
-  socket_ = s;
-  path_ = path;
+  const posix::CopyName name = posix::claimCopyName(posix::copySocketName(lockPath));
+  if (name.hold != posix::CopyName::Hold::Ours) return false;
+  return listenOn(name.fd, std::move(onCall));
+}
+
+bool RunningCopyListener::listenOn(int socket, std::function<void(const std::string&)> onCall) {
+  close();
+  if (socket < 0) return false;
+  socket_ = socket;
   onCall_ = std::move(onCall);
-  notifier_ = std::make_unique<QSocketNotifier>(s, QSocketNotifier::Read);
+  notifier_ = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, &calls_, [this] { takeCalls(); });
+  // Calls made before this copy was ready wait in the queue.
+  takeCalls();
   return true;
 }
 
@@ -150,6 +120,12 @@ void RunningCopyListener::takeCalls() {
       if (errno == EINTR || errno == ECONNABORTED) continue;
       return;  // none waiting (or none to be had now: the next call tries again)
     }
+    // Only a copy of this user's may call: another user's process that
+    // connects is told nothing and changes nothing.
+    if (!posix::peerIsUser(c, ::getuid())) {
+      ::close(c);
+      continue;
+    }
     new Call(c, onCall_, &calls_);
   }
 }
@@ -159,26 +135,12 @@ void RunningCopyListener::close() {
   notifier_.reset();
   ::close(socket_);
   socket_ = -1;
-  ::unlink(path_.constData());
-  path_.clear();
 }
 
 bool callRunningCopy(const std::string& lockPath, const std::string& token) {
-  const auto address = addressOf(socketPath(runningCopyName(lockPath)));
-  if (!address) return false;
-  const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  // Connected only when the one holding the name runs as this user.
+  const int s = posix::connectToCopy(posix::copySocketName(lockPath));
   if (s < 0) return false;
-  // A copy too busy to take the call within a second is taken for none.
-  timeval second{1, 0};
-  ::setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &second, sizeof second);
-  int connected;
-  do {
-    connected = ::connect(s, reinterpret_cast<const sockaddr*>(&*address), sizeof *address);
-  } while (connected != 0 && errno == EINTR);
-  if (connected != 0) {
-    ::close(s);
-    return false;
-  }
   const QByteArray message =
       QByteArray::fromStdString(isActivationToken(token) ? token : std::string()) + '\n';
   for (qsizetype sent = 0; sent < message.size();) {

@@ -3,7 +3,9 @@
 #pragma once
 // A second start of the game on the same player file brings the running
 // copy forward: the running copy listens on a local socket whose name comes
-// from the file's lock, and the second one calls it once before it closes,
+// from the file's lock (platform/posix/copysocket.h: a name no other user's
+// process is ever told anything through), and the second one calls it once
+// before it closes,
 // handing over the activation token its launcher gave it (Wayland's
 // XDG_ACTIVATION_TOKEN), with which the compositor lets the running copy's
 // window take the focus.
@@ -18,10 +20,6 @@ class QWidget;
 
 namespace zv::qt {
 
-// The socket name that belongs to a lock file: in $XDG_RUNTIME_DIR when
-// there is one, private to the user either way.
-QString runningCopyName(const std::string& lockPath);
-
 class RunningCopyListener {
  public:
   RunningCopyListener();
@@ -33,20 +31,22 @@ class RunningCopyListener {
   // nothing within a second). False when the name cannot be taken (then no
   // call reaches this copy).
   bool listen(const std::string& lockPath, std::function<void(const std::string& token)> onCall);
+  // The same on a socket already listening under the name (the one the
+  // store's lock took), whose ownership passes here.
+  bool listenOn(int socket, std::function<void(const std::string& token)> onCall);
   // Stops answering, and takes the name away.
   void close();
 
  private:
   void takeCalls();
   int socket_ = -1;
-  QByteArray path_;
   std::unique_ptr<QSocketNotifier> notifier_;
   std::function<void(const std::string&)> onCall_;
   QObject calls_;  // the calls being heard, which end with the listener
 };
 
 // Calls the copy that holds the lock, handing it an activation token;
-// false when none answered.
+// false when none of this user's answered (the token goes to no one else).
 bool callRunningCopy(const std::string& lockPath, const std::string& token = {});
 
 // This start's activation token from its launcher, taken out of the

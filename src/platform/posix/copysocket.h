@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The running copy's socket: a name in the system's abstract socket
+// namespace, made from the player file's lock and the user's id. A name
+// there is no file: nobody can delete it, replace it or leave it behind,
+// and the system frees it the moment its holder ends. Another user can
+// take a name first all the same, so every connection is checked at both
+// ends for the peer's user (SO_PEERCRED): a copy talks only to copies of
+// its own user.
+#include <sys/types.h>
+
+#include <string>
+
+namespace zv::posix {
+
+// The socket name of the copy that holds the lock at lockPath, without the
+// leading NUL byte; the same for every name of the lock's folder.
+std::string copySocketName(const std::string& lockPath);
+
+struct CopyName {
+  enum class Hold {
+    Ours,         // this process holds the name, listening on fd
+    OurUsers,     // a process of this user holds it: a copy runs
+    OtherUsers,   // a process of another user (or one that does not answer) holds it
+    Unavailable,  // no socket could be made (error)
+  };
+  Hold hold = Hold::Unavailable;
+  int fd = -1;  // when Ours: the listening socket, non-blocking, close-on-exec
+  std::string error;
+};
+
+// Takes the name and listens on it; when it is taken, finds out whose it is.
+CopyName claimCopyName(const std::string& name);
+
+// A connection to the holder of the name, when it is a process of this
+// user; -1 otherwise (none, another user's, or it did not answer).
+int connectToCopy(const std::string& name);
+
+// Whether the process at the other end of a connected local socket runs as uid.
+bool peerIsUser(int fd, uid_t uid);
+
+}  // namespace zv::posix
