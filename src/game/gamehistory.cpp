@@ -3,6 +3,7 @@
 // What the game history is told: every settled spin and gamble step of the
 // live slot, gathered as the game plays and handed to the files at rest.
 #include <algorithm>
+#include <cstdio>
 
 #include "game/valdoran.h"
 #include "platform/textnum.h"
@@ -78,6 +79,23 @@ void Valdoran::keepHistoryOnDisk() {
     program_.history.writeFailed();
     tellFileFailure(*failed);
   }
+}
+
+void Valdoran::keepHistoryAtEnd() {
+  History& history = program_.history;
+  GameFiles& files = program_.platform.files;
+  // A failure told since the last rest: what it kept from the disk is
+  // written whole now.
+  std::optional<std::string> failed = files.failure();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (failed) history.writeFailed();
+    history.flush();
+    files.settle();
+    failed = files.failure();
+    if (!failed) return;
+  }
+  std::fprintf(stderr, "zuruv-valdoran: the last games could not be kept in the history: %s\n",
+               failed->c_str());
 }
 
 void Valdoran::tellFileFailure(const std::string& failure) {

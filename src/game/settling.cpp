@@ -123,10 +123,11 @@ void Valdoran::settleBeforeEnd() {
 
 void Valdoran::endProgram() {
   // The games of this run go to disk first, then the record that counts
-  // them, and both are there before the program goes.
+  // them, and both are there before the program goes (a history write that
+  // fails is tried again there).
   program_.history.flush();
   program_.store.SaveAtEnd();
-  program_.platform.files.settle();
+  keepHistoryAtEnd();
   program_.display.RestoreScreenResolution();
   program_.platform.loop.endProgram(0);
 }

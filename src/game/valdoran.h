@@ -136,6 +136,10 @@ class Valdoran : public MainWindowLink {
   void keepHistoryOnDisk();
   // Tells the player, once per failure, that a file of the game's failed.
   void tellFileFailure(const std::string& failure);
+  // The games of this run are on disk before the program goes: a write that
+  // fails is tried once more, and one that fails again is told on the
+  // standard error.
+  void keepHistoryAtEnd();
 
   // ---- Assistive technology
   // Names and describes the controls of the window; the reels say what

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <stdexcept>
 
 #include "platform/artcatalog.h"
@@ -386,8 +387,12 @@ void InputGate::run(const std::function<void()>& handler, bool holds) {
 }
 
 int64_t EventLoop::utcMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  // Read in seconds and nanoseconds apart: the system clock's count of
+  // nanoseconds since 1970 no longer fits 64 bits after the year 2262,
+  // milliseconds for some 292 million years.
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
 }
 
 void InputGate::whenIdle(const void* owner, std::function<void()> action) {

@@ -506,11 +506,23 @@ void History::cutBack(SlotFile& f) {
   while (!f.lines.front().entry) f.lines.pop_front();
 }
 
+void History::keep(SlotFile& f, std::string_view text, std::unique_ptr<const HistoryEntry> entry) {
+  if (entry) {
+    ++f.entries;
+  } else if (!f.lines.empty() && !f.lines.back().entry) {
+    // A run of lines that are not entries takes one place, however many.
+    f.lines.back().text += '\n';
+    f.lines.back().text += text;
+    return;
+  }
+  f.lines.push_back({std::string(text), std::move(entry)});
+}
+
 bool History::load(int slot) {
   SlotFile& f = slots_[slot];
   // A file that could not be read is tried again each time it is needed.
   if (f.loaded && !f.unreadable) return true;
-  const GameFiles::Text file = files_.read(GameFiles::Folder::Data, fileName(slot));
+  GameFiles::Text file = files_.read(GameFiles::Folder::Data, fileName(slot));
   f = SlotFile{};
   f.loaded = true;
   if (!file.error.empty()) {
@@ -521,15 +533,16 @@ bool History::load(int slot) {
   }
   readError_.clear();
   if (!file.text) return true;
-  const std::string& text = *file.text;
+  const std::string text = std::move(*file.text);
   for (size_t start = 0; start < text.size();) {
     size_t end = text.find('\n', start);
     const bool ended = end != std::string::npos;
     if (!ended) end = text.size();
-    std::string_view line(text.data() + start, end - start);
-    const auto e = parseHistoryLine(line);
-    const bool entry = e && e->slot == slot;
+    const std::string_view line(text.data() + start, end - start);
     start = end + 1;
+    // A line longer than any the game writes is not read at all.
+    std::optional<HistoryEntry> e;
+    if (line.size() <= kMaxLineBytes) e = parseHistoryLine(line);
     if (!ended) {
       // The last line has no end: a write was cut short there. An entry
       // that made it whole stays and gets its end; anything else is what
@@ -537,18 +550,20 @@ bool History::load(int slot) {
       f.whole = true;
       if (!e) break;
     }
-    f.lines.push_back({std::string(line), entry, entry ? e->seq : 0});
-    if (entry) ++f.entries;
+    keep(f, line,
+         e && e->slot == slot ? std::make_unique<const HistoryEntry>(std::move(*e)) : nullptr);
+    // Cut back as it is read, so that a file of many games takes no more
+    // than the games kept.
+    if (f.entries > kKept + kTrimAfter) {
+      cutBack(f);
+      f.whole = true;
+    }
   }
-  if (f.entries > kKept + kTrimAfter) {
-    cutBack(f);
-    f.whole = true;
-  }
+  if (f.whole) cutBack(f);
   return true;
 }
 
 void History::flush() {
-  if (gathered_.empty()) return;
   std::vector<HistoryEntry> gathered = std::exchange(gathered_, {});
   std::map<int, std::string> added;
   for (HistoryEntry& e : gathered) {
@@ -560,13 +575,14 @@ void History::flush() {
     SlotFile& f = slots_[e.slot];
     std::string line = historyLine(e);
     added[e.slot] += line + '\n';
-    f.lines.push_back({std::move(line), true, e.seq});
-    ++f.entries;
+    keep(f, line, std::make_unique<const HistoryEntry>(std::move(e)));
   }
-  for (auto& [slot, text] : added) {
-    SlotFile& f = slots_[slot];
-    if (!f.whole && f.entries <= kKept + kTrimAfter) {
-      files_.append(GameFiles::Folder::Data, fileName(slot), std::move(text));
+  for (auto& [slot, f] : slots_) {
+    const auto it = added.find(slot);
+    const bool adds = it != added.end();
+    if (!f.loaded || f.unreadable || (!adds && !f.retry)) continue;
+    if (adds && !f.whole && f.entries <= kKept + kTrimAfter) {
+      files_.append(GameFiles::Folder::Data, fileName(slot), std::move(it->second));
       continue;
     }
     cutBack(f);
@@ -584,7 +600,7 @@ void History::writeWhole(int slot, SlotFile& f) {
     whole += '\n';
   }
   files_.replace(GameFiles::Folder::Data, fileName(slot), std::move(whole));
-  f.whole = false;
+  f.whole = f.retry = false;
 }
 
 int32_t History::agreeWith(int slot, std::optional<int32_t> recorded) {
@@ -592,11 +608,12 @@ int32_t History::agreeWith(int slot, std::optional<int32_t> recorded) {
   SlotFile& f = slots_[slot];
   if (!recorded) {
     int32_t highest = 0;
-    for (const Line& l : f.lines) highest = std::max(highest, l.seq);
+    for (const Line& l : f.lines)
+      if (l.entry) highest = std::max(highest, l.entry->seq);
     return highest;
   }
   const size_t before = f.lines.size();
-  std::erase_if(f.lines, [&](const Line& l) { return l.entry && l.seq > *recorded; });
+  std::erase_if(f.lines, [&](const Line& l) { return l.entry && l.entry->seq > *recorded; });
   if (f.lines.size() != before) {
     f.entries -= before - f.lines.size();
     // On disk before any game of this record is: the file is the record's
@@ -608,15 +625,14 @@ int32_t History::agreeWith(int slot, std::optional<int32_t> recorded) {
 
 void History::writeFailed() {
   for (auto& [slot, f] : slots_)
-    if (f.loaded && !f.unreadable) f.whole = true;
+    if (f.loaded && !f.unreadable) f.whole = f.retry = true;
 }
 
 std::vector<HistoryEntry> History::entries(int slot) {
   load(slot);
   std::vector<HistoryEntry> out;
   for (const Line& line : slots_[slot].lines)
-    if (line.entry)
-      if (auto e = parseHistoryLine(line.text)) out.push_back(std::move(*e));
+    if (line.entry) out.push_back(*line.entry);
   for (const HistoryEntry& e : gathered_)
     if (e.slot == slot) out.push_back(e);
   if (out.size() > kKept) out.erase(out.begin(), out.end() - kKept);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,6 +89,9 @@ class History {
   // now and then.
   static constexpr size_t kKept = 1000;
   static constexpr size_t kTrimAfter = 200;
+  // The longest line the game can write is a few kilobytes: a longer one
+  // is no entry, and is kept as it is without being read.
+  static constexpr size_t kMaxLineBytes = 16384;
   explicit History(GameFiles& files) : files_(files) {}
 
   // The file of a slot, in the data folder.
@@ -101,7 +105,7 @@ class History {
   // and after a write failed. Returns at once.
   void flush();
   // A write of the game's files failed: each file is written whole at its
-  // next flush.
+  // next flush, whether or not new entries have come since.
   void writeFailed();
   // The slot's entries, oldest first, gathered ones included; lines that do
   // not read as entries of the slot are left out. A file that cannot be
@@ -122,14 +126,17 @@ class History {
 
  private:
   struct Line {
-    std::string text;  // as in the file, without its end
-    bool entry;        // it reads as an entry of the slot
-    int32_t seq = 0;   // the entry's number, 0 when it has none
+    // As in the file, without its end. Lines in a row that are not entries
+    // of the slot are kept as one, with the line ends between them.
+    std::string text;
+    // What it reads as, read once: set when it is an entry of the slot.
+    std::unique_ptr<const HistoryEntry> entry;
   };
   struct SlotFile {
     bool loaded = false;
     bool unreadable = false;  // then it is never written over
     bool whole = false;       // to be written whole at the next flush
+    bool retry = false;       // ... even if nothing new comes: a write failed
     size_t entries = 0;       // lines that are entries
     // Every line of the file in its place, those that do not read as
     // entries too: they are kept as they are.
@@ -140,6 +147,8 @@ class History {
   bool load(int slot);
   // Drops the oldest lines until kKept entries are left.
   static void cutBack(SlotFile& f);
+  // Keeps a line at the end of the file's lines.
+  static void keep(SlotFile& f, std::string_view text, std::unique_ptr<const HistoryEntry> entry);
   // Hands the slot's lines over as the whole file.
   void writeWhole(int slot, SlotFile& f);
 

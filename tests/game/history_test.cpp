@@ -326,6 +326,68 @@ TEST_F(HistoryFile, AFailedWriteIsToldOnceNamingTheFileAndMadeGoodLater) {
   EXPECT_EQ(e[2].bankAfter, 945);
 }
 
+TEST_F(HistoryFile, AWriteThatFailsOnceIsWrittenAgainWithNothingNewToAdd) {
+  // The last game of a session: its line does not reach the disk once; the
+  // fault passes, and nothing new comes before the program ends.
+  start();
+  g.spin(1, kThreeJacks);
+  g.tp.files.failOnce = "Input/output error";
+  g.spin(1, kLoseLineOne);
+  ASSERT_EQ(g.tp.dialogs.shown.size(), 1u);
+  EXPECT_EQ(fileEntries(g).size(), 1u);
+  // The next rest, a save with no new game, writes it.
+  g.click("cmdfastmoney");
+  EXPECT_EQ(fileEntries(g).size(), 2u);
+
+  // A write that fails as the program ends is tried again there.
+  g.spin(1, kLoseLineOne);
+  g.spin(1, kLoseLineOne);  // gathered, and handed to the files at the end
+  g.tp.files.failOnce = "Input/output error";
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(g.win->closeHandler(), ProgramEnded);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  const auto e = fileEntries(g);
+  ASSERT_EQ(e.size(), 4u);
+  EXPECT_EQ(e.back().bankAfter, g.t().bank);
+}
+
+TEST_F(HistoryFile, AWriteThatKeepsFailingAtTheEndIsToldNotLostInSilence) {
+  start();
+  g.spin(1, kLoseLineOne);
+  g.tp.files.failWrites = "No space left on device";
+  g.spin(1, kLoseLineOne);
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(g.win->closeHandler(), ProgramEnded);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("the last games could not be kept in the history: "
+                     "/home/player/.local/share/zuruv-valdoran/history/player1.jsonl: "
+                     "No space left on device"),
+            std::string::npos)
+      << err;
+}
+
+TEST_F(HistoryFile, LinesThatAreNoEntriesAreKeptByteForByteWithoutBeingRead) {
+  // A line far longer than any the game writes, and a long run of empty
+  // lines, among games: kept in their places, and the games read.
+  const std::string longLine = "[" + std::string(4 * History::kMaxLineBytes, '1') + "]";
+  const std::string blanks(100000, '\n');
+  const std::string before = oldEntry(1) + "\n" + longLine + "\n" + oldEntry(2) + "\n" + blanks +
+                             oldEntry(3) + "\n";
+  g.tp.files.files[kFile] = before;
+  start();
+  EXPECT_EQ(g.program->history.entries(1).size(), 3u);
+  // Written whole (the write fails once, so the next is whole): every byte
+  // kept, the new game after them.
+  g.tp.files.failOnce = "Input/output error";
+  g.spin(1, kLoseLineOne);
+  g.spin(1, kLoseLineOne);
+  ASSERT_EQ(g.tp.files.replaced, std::vector<std::string>{kFile});
+  const std::string now = g.tp.files.files[kFile];
+  ASSERT_EQ(now.substr(0, before.size()), before);
+  EXPECT_EQ(std::count(now.begin() + before.size(), now.end(), '\n'), 2);
+  EXPECT_EQ(g.program->history.entries(1).size(), 5u);
+}
+
 TEST_F(HistoryFile, EachSlotHasItsOwnFile) {
   storeRecord(g.tp.store, 3, "1", "1", "1", "0", "0", "0", "500", "0", "bo");
   start();

@@ -94,6 +94,37 @@ TEST(DiskGameFiles, ReplacesFilesWholeInTheXdgFolders) {
   EXPECT_FALSE(files.failure());
 }
 
+TEST(DiskGameFiles, ALinkedFileKeepsItsLinkAndLeftoversOfACrashGo) {
+  Folders f;
+  QDir().mkpath(f.dir.path() + "/dotfiles");
+  QDir().mkpath(f.config(""));
+  QDir().mkpath(f.data("history"));
+  const QString real = f.dir.path() + "/dotfiles/settings.ini";
+  {
+    QFile out(real);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("[sound]\nmuted=false\n");
+  }
+  ASSERT_EQ(::symlink(real.toLocal8Bit().constData(),
+                      f.config("settings.ini").toLocal8Bit().constData()), 0);
+  // What a rewrite cut off by a crash leaves, and files that only look alike.
+  const QString leftovers[] = {f.data("history/player1.jsonl.tmp-Ab12Cd"),
+                               f.config("settings.ini.tmp-x0Y9zZ")};
+  const QString kept[] = {f.data("history/player1.jsonl.tmp-notes"),
+                          f.data("history/player1.jsonl")};
+  for (const QString& name : leftovers) QFile(name).open(QIODevice::WriteOnly);
+  for (const QString& name : kept) QFile(name).open(QIODevice::WriteOnly);
+  DiskGameFiles files;
+  files.replace(Folder::Config, "settings.ini", "[sound]\nmuted=true\n");
+  files.settle();
+  QFileInfo link(f.config("settings.ini"));
+  EXPECT_TRUE(link.isSymLink());
+  EXPECT_EQ(slurp(real), "[sound]\nmuted=true\n");
+  EXPECT_EQ(QDir(f.dir.path() + "/dotfiles").entryList(QDir::Files), QStringList{"settings.ini"});
+  for (const QString& name : leftovers) EXPECT_FALSE(QFile::exists(name)) << name.toStdString();
+  for (const QString& name : kept) EXPECT_TRUE(QFile::exists(name)) << name.toStdString();
+}
+
 TEST(DiskGameFiles, FailuresNameTheFileAndWhatCannotBeReadIsNotRead) {
   Folders f;
   QDir().mkpath(f.dir.path() + "/data");

@@ -315,10 +315,16 @@ TEST(PlayerFile, FirstSaveMakesFolderAndFileLaterSavesKeepItsMode) {
   t.machinepay = 4;
   t.reelspeed = 1;
   {
+    // The player's file is the player's alone, whatever the umask lets others.
+    const mode_t mask = ::umask(022);
     IniFileStore store(folder);
     EXPECT_EQ(store.read("sad", "player1", "bank"), "");
     EXPECT_EQ(PlayerStore(store, books).SavePlayerRecord(), std::nullopt);
+    ::umask(mask);
   }
+  struct stat made {};
+  ASSERT_EQ(::stat(file.c_str(), &made), 0);
+  EXPECT_EQ(made.st_mode & 0777, 0600u);
   EXPECT_EQ(slurp(file),
             "[player1]\nmachinepay=4\nwinroll=0\nreelspeed=1\namountinvested=0\nwager=0\ntotal=0\n"
             "bank=0\ngames=0\ncurrentplayer=\nsequence=0\n");

@@ -128,7 +128,7 @@ std::optional<std::string> replaceFile(const std::string& path, std::string_view
   const std::string temp = target + ".saving";
   ::unlink(temp.c_str());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
-                  exists ? (st.st_mode & 0777) : 0666);
+                  exists ? (st.st_mode & 0777) : 0600);
   if (fd < 0) return why(target, errno);
   auto abandon = [&](int err) {
     if (fd >= 0) ::close(fd);

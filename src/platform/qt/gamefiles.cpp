@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/gamefiles.h"
 
+#include "platform/posix/filestore.h"
 #include "platform/posix/homes.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,7 +70,27 @@ bool writeAll(int fd, const std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> replaceFileAtomically(const std::string& path, const std::string& text) {
+void removeLeftovers(const std::string& dir) {
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  constexpr std::string_view kMark = ".tmp-";
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view name = e->d_name;
+    // "NAME.tmp-" and the six characters mkstemp puts there.
+    const size_t at = name.rfind(kMark);
+    if (at == std::string_view::npos || at == 0 || name.size() != at + kMark.size() + 6) continue;
+    const std::string path = dir + "/" + std::string(name);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+      ::unlink(path.c_str());
+  }
+  ::closedir(d);
+}
+
+std::optional<std::string> replaceFileAtomically(const std::string& name, const std::string& text) {
+  // A file that is a link (as a dotfile manager makes them) is replaced
+  // where it leads, and the link stays.
+  const std::string path = store::followLinks(name);
   const std::string dir = parentOf(path);
   if (auto failed = makeFolders(dir)) return failed;
   std::string temp = path + ".tmp-XXXXXX";
@@ -129,7 +151,15 @@ std::optional<std::string> appendToFile(const std::string& path, const std::stri
 DiskGameFiles::DiskGameFiles()
     : configDir_(posix::userFolder(posix::UserFolder::Config).value_or("") + kGameFolder),
       dataDir_(posix::userFolder(posix::UserFolder::Data).value_or("") + kGameFolder),
-      worker_([this] { work(); }) {}
+      worker_([this] { work(); }) {
+  // A game that ended while it wrote a file whole left the file it was
+  // writing beside it; only one copy of the game runs, so none is being
+  // written now.
+  std::lock_guard lock(mutex_);
+  queue_.push_back(Job{Job::Kind::Sweep, configDir_, {}});
+  queue_.push_back(Job{Job::Kind::Sweep, dataDir_ + "/history", {}});
+  wake_.notify_one();
+}
 
 DiskGameFiles::~DiskGameFiles() {
   {
@@ -193,6 +223,7 @@ GameFiles::Text DiskGameFiles::read(Folder folder, std::string_view name) {
     return {std::nullopt, path + ": is too large to be the game's"};
   }
   std::string text;
+  text.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -277,6 +308,9 @@ void DiskGameFiles::work() {
         break;
       case Job::Kind::Remove:
         failed = removeFile(job.path);
+        break;
+      case Job::Kind::Sweep:
+        removeLeftovers(job.path);
         break;
     }
     lock.lock();

@@ -41,7 +41,7 @@ class DiskGameFiles : public GameFiles {
 
  private:
   struct Job {
-    enum class Kind { Replace, Append, Remove };
+    enum class Kind { Replace, Append, Remove, Sweep };
     Kind kind;
     std::string path;
     std::string text;
@@ -63,10 +63,15 @@ class DiskGameFiles : public GameFiles {
   std::thread worker_;
 };
 
-// Replaces a file whole: a temporary file beside it, written and made
-// durable, renamed over it, and the folder made durable; folders that are
+// Replaces a file whole (the file a link leads to, the link kept): a
+// temporary file beside it, written and made durable, renamed over it, and
+// the folder made durable; folders that are
 // missing are made first. Nothing on success, else why not, naming the file.
 std::optional<std::string> replaceFileAtomically(const std::string& path, const std::string& text);
+// Removes what replaceFileAtomically leaves in a folder when the program
+// ends in the middle of it (a crash, a kill): the files beside the game's
+// own whose names end in ".tmp-" and six characters.
+void removeLeftovers(const std::string& dir);
 // Adds text at the end of a regular file, made first (with its folders) when
 // missing, and makes it durable. A write that fails part way is cut off
 // again, so that the file is as it was. Nothing on success, else why not.

@@ -3,6 +3,7 @@
 #include "platform/qt/inputtrace.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAccessible>
@@ -136,20 +137,33 @@ void InputTrace::rest() {
 std::unique_ptr<ScriptedDraws> ScriptedDraws::fromEnvironment() {
   const char* path = std::getenv("ZV_DRAWS");
   if (!path || !*path) return nullptr;
-  if (::access(path, R_OK) != 0) {
-    std::fprintf(stderr, "zuruv-valdoran: cannot read the draws of %s\n", path);
-    std::exit(2);
+  // Opened so that it cannot block (a FIFO waits for a writer), and only a
+  // regular file is taken.
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    std::fprintf(stderr, "zuruv-valdoran: cannot read the draws of %s%s\n", path,
+                 fd >= 0 ? ": not a regular file" : "");
+    // Nothing is saved yet: the program ends here, without taking down the
+    // threads already running.
+    std::fflush(nullptr);
+    std::_Exit(2);
   }
-  return std::unique_ptr<ScriptedDraws>(new ScriptedDraws(path));
+  return std::unique_ptr<ScriptedDraws>(new ScriptedDraws(path, fd));
 }
 
 bool ScriptedDraws::next(double& u) {
   if (ready_.empty()) {
     // What was appended since the last look; a word ends at a blank.
-    std::ifstream in(path_, std::ios::binary);
-    in.seekg(read_);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    read_ += static_cast<long long>(text.size());
+    std::string text;
+    char buf[4096];
+    for (;;) {
+      const ssize_t n = ::pread(fd_, buf, sizeof buf, static_cast<off_t>(read_));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      text.append(buf, static_cast<size_t>(n));
+      read_ += n;
+    }
     for (const char ch : text) {
       if (comment_) {
         comment_ = ch != '\n';
@@ -176,7 +190,8 @@ bool ScriptedDraws::next(double& u) {
       if (!(d >= 0 && d < 1)) {
         std::fprintf(stderr, "zuruv-valdoran: %s: \"%s\" is no draw (K/N or a number in [0, 1))\n",
                      path_.c_str(), pending_.c_str());
-        std::exit(2);
+        std::fflush(nullptr);
+        std::_Exit(2);
       }
       ready_.push_back(d);
       pending_.clear();

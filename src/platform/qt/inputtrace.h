@@ -70,8 +70,9 @@ class ScriptedDraws {
   bool next(double& u);
 
  private:
-  explicit ScriptedDraws(std::string path) : path_(std::move(path)) {}
+  ScriptedDraws(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
   std::string path_;
+  int fd_;  // the file, open for good: it is read as it grows
   std::string pending_;  // a word not yet ended by a blank
   bool comment_ = false;
   long long read_ = 0;  // bytes of the file taken so far

@@ -4,6 +4,10 @@
 
 #include "platform/posix/homes.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,6 +15,7 @@
 #include <QResource>
 #include <QSaveFile>
 #include <QtGlobal>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -119,27 +124,52 @@ PictureStore::~PictureStore() {
 }
 
 QImage PictureStore::load(const Key& key, QSize device, qreal dpr) {
-  const auto none = [this] {
+  QImage image;
+  // Anyone who can write the cache folder can put anything there: the file
+  // is opened so that it cannot block (a FIFO waits for a writer, a device
+  // may do anything), and only a regular file is read.
+  const QByteArray path = QFile::encodeName(folder_ + QLatin1Char('/') + key.fileName());
+  const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd >= 0) {
+    image = readPicture(fd, key, device, dpr);
+    ::close(fd);
+  }
+  if (image.isNull())
     ++misses_;
-    return QImage();
-  };
-  if (device.isEmpty()) return none();
+  else
+    ++hits_;
+  return image;
+}
+
+QImage PictureStore::readPicture(int fd, const Key& key, QSize device, qreal dpr) {
+  if (device.isEmpty() || device.width() > kMaxSide || device.height() > kMaxSide) return {};
   const qint64 bytes = qint64(device.width()) * device.height() * 4;
-  QFile f(folder_ + QLatin1Char('/') + key.fileName());
-  if (!f.open(QIODevice::ReadOnly) || f.size() != qint64(sizeof(Header)) + bytes) return none();
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != qint64(sizeof(Header)) + bytes)
+    return {};
+  const auto readAll = [fd](void* to, size_t n, off_t at) {
+    auto* p = static_cast<char*>(to);
+    while (n > 0) {
+      const ssize_t got = ::pread(fd, p, n, at);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return false;
+      p += got;
+      n -= size_t(got);
+      at += got;
+    }
+    return true;
+  };
   Header h{};
-  if (f.read(reinterpret_cast<char*>(&h), sizeof h) != qint64(sizeof h) ||
-      std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.keyA != key.a || h.keyB != key.b ||
-      h.width != quint32(device.width()) || h.height != quint32(device.height()) || h.dpr != dpr ||
-      h.bytes != quint64(bytes))
-    return none();
+  if (!readAll(&h, sizeof h, 0) || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 ||
+      h.keyA != key.a || h.keyB != key.b || h.width != quint32(device.width()) ||
+      h.height != quint32(device.height()) || h.dpr != dpr || h.bytes != quint64(bytes))
+    return {};
   QImage image(device, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull() || image.sizeInBytes() != bytes ||
-      f.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes ||
-      checksum(image.constBits(), bytes, h.keyA) != h.checksum)
-    return none();
+      !readAll(image.bits(), size_t(bytes), off_t(sizeof h)) ||
+      checksum(image.constBits(), size_t(bytes), h.keyA) != h.checksum)
+    return {};
   image.setDevicePixelRatio(dpr);
-  ++hits_;
   return image;
 }
 

@@ -60,6 +60,12 @@ class PictureStore {
   // The picture kept under key, device pixels large at ratio dpr; a null
   // image when there is none or what there is cannot be trusted.
   QImage load(const Key& key, QSize device, qreal dpr);
+  // The picture in the open file fd when it is a regular file holding the
+  // picture kept under key, device pixels large at ratio dpr; a null image
+  // otherwise. Reads no more than the size asked for, whatever the file says.
+  static QImage readPicture(int fd, const Key& key, QSize device, qreal dpr);
+  // No picture the game draws is larger than this on a side.
+  static constexpr int kMaxSide = 1 << 15;
   // Keeps a picture (ARGB32 premultiplied) under key; returns at once.
   void save(const Key& key, const QImage& image);
   // Waits until every write queued so far is done.

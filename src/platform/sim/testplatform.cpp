@@ -201,8 +201,9 @@ GameFiles::Text MemoryFiles::read(Folder folder, std::string_view name) {
 }
 
 void MemoryFiles::replace(Folder folder, std::string_view name, std::string text) {
-  if (!failWrites.empty()) {
-    failure_ = pathOf(folder, name) + ": " + failWrites;
+  if (!failWrites.empty() || !failOnce.empty()) {
+    failure_ = pathOf(folder, name) + ": " + (failWrites.empty() ? failOnce : failWrites);
+    failOnce.clear();
     return;
   }
   files[fileKey(folder, name)] = std::move(text);
@@ -210,8 +211,9 @@ void MemoryFiles::replace(Folder folder, std::string_view name, std::string text
 }
 
 void MemoryFiles::append(Folder folder, std::string_view name, std::string text) {
-  if (!failWrites.empty()) {
-    failure_ = pathOf(folder, name) + ": " + failWrites;
+  if (!failWrites.empty() || !failOnce.empty()) {
+    failure_ = pathOf(folder, name) + ": " + (failWrites.empty() ? failOnce : failWrites);
+    failOnce.clear();
     return;
   }
   files[fileKey(folder, name)] += text;
@@ -219,8 +221,9 @@ void MemoryFiles::append(Folder folder, std::string_view name, std::string text)
 }
 
 void MemoryFiles::remove(Folder folder, std::string_view name) {
-  if (!failWrites.empty()) {
-    failure_ = pathOf(folder, name) + ": " + failWrites;
+  if (!failWrites.empty() || !failOnce.empty()) {
+    failure_ = pathOf(folder, name) + ": " + (failWrites.empty() ? failOnce : failWrites);
+    failOnce.clear();
     return;
   }
   files.erase(fileKey(folder, name));

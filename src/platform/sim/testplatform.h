@@ -158,6 +158,7 @@ class MemoryFiles : public GameFiles {
   std::vector<std::string> removed;
   std::string failReads;   // a read of any file fails with this text
   std::string failWrites;  // a replace, append or remove fails with this text
+  std::string failOnce;    // the next one fails with this text, and then no more
   int settles = 0;
 
  private:
