@@ -94,8 +94,11 @@ void Valdoran::keepHistoryAtEnd() {
     failed = files.failure();
     if (!failed) return;
   }
-  std::fprintf(stderr, "zuruv-valdoran: the last games could not be kept in the history: %s\n",
-               failed->c_str());
+  //: %1 names the file and says what went wrong.
+  std::fprintf(stderr, "zuruv-valdoran: %s\n",
+               fill(say(ZV_TEXT("Messages", "the last games could not be kept in the history: %1")),
+                    {*failed})
+                   .c_str());
 }
 
 void Valdoran::tellFileFailure(const std::string& failure) {
