@@ -20,6 +20,7 @@ Valdoran::~Valdoran() {
   gate.forget(this);
   gate.onIdle = nullptr;
   program_.store.onSaved = nullptr;
+  program_.store.onUnreadable = nullptr;
 }
 
 void Valdoran::aboutMenu() {

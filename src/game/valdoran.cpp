@@ -76,6 +76,22 @@ void Valdoran::wireHandlers() {
                                   const std::optional<std::string>& failure) {
     saved(record, failure);
   };
+  // A value of the player file edited into something that is no number is
+  // told before a save writes the game's own value over it.
+  program_.store.onUnreadable = [this](const std::string& file,
+                                       const std::vector<std::string>& keys) {
+    std::string list;
+    for (const std::string& k : keys) list += (list.empty() ? "" : "\r") + k;
+    //: %1 is the player file; %2 its keys that hold no number, one a line, as "[player1] bank".
+    program_.platform.dialogs.messageBox(
+        "Zuruv_Valdoran",
+        fill(say(ZV_TEXT("Messages",
+                         "These values in %1 are not numbers and could not be read:\r%2\r"
+                         "The game goes on without them, and its next save writes its own "
+                         "values in their place.")),
+             {file, list}),
+        MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok);
+  };
   // Its tick ends the pause; the rest that follows it tries the save again.
   saveRetry_ = std::make_unique<Timer>(program_.platform.loop, "saveretry", 1000, false);
   saveRetry_->onTick = [this] { saveRetry_->stop(); };

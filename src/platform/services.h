@@ -200,6 +200,8 @@ class SettingsStore {
   // Makes what was written durable. Nothing on success; otherwise why it
   // could not be done, in plain words that name the file.
   virtual std::optional<std::string> flush() = 0;
+  // Where an application's values are kept, for the player's eyes.
+  virtual std::string where(std::string_view app) { return std::string(app) + ".ini"; }
 };
 
 class SoundOutput {

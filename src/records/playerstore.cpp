@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/playerstore.h"
 
+#include <algorithm>
+
 #include "platform/textnum.h"
 
 namespace zv {
@@ -99,16 +101,29 @@ void PlayerStore::SaveAtEnd() {
   if (outcome && onLastSaveFailed) onLastSaveFailed(books_.totals(), *outcome);
 }
 
-namespace {
 template <class T>
-bool readInto(T& field, const std::string& text) {
+bool PlayerStore::readNumber(T& field, const std::string& section, const char* key) {
+  const std::string text = read(section, key);
   if (auto v = textTo<T>(text)) {
     field = *v;
     return true;
   }
+  // A missing value is no fault; one that is there and no number is.
+  if (!text.empty()) {
+    std::string where = "[" + section + "] " + key;
+    if (std::find(told_.begin(), told_.end(), where) == told_.end() &&
+        std::find(unreadable_.begin(), unreadable_.end(), where) == unreadable_.end())
+      unreadable_.push_back(std::move(where));
+  }
   return false;
 }
-}  // namespace
+
+void PlayerStore::tellUnreadable() {
+  if (unreadable_.empty()) return;
+  std::vector<std::string> keys = std::exchange(unreadable_, {});
+  told_.insert(told_.end(), keys.begin(), keys.end());
+  if (onUnreadable) onUnreadable(store_.where(kStoreApp), keys);
+}
 
 void PlayerStore::readSequence(MachineTotals& t, const std::string& section) {
   loadedSequence_.reset();
@@ -122,17 +137,18 @@ void PlayerStore::LoadPlayerRecordStartup() {
   MachineTotals t = books_.totals();
   t.playerslot = "1";
   const std::string s = "player1";
-  readInto(t.machinepay, read(s, "machinepay"));
-  readInto(t.winroll, read(s, "winroll"));
-  readInto(t.reelspeed, read(s, "reelspeed"));
-  readInto(t.amountinvested, read(s, "amountinvested"));
-  readInto(t.wager, read(s, "wager"));
-  readInto(t.total, read(s, "total"));
-  readInto(t.bank, read(s, "bank"));
-  readInto(t.games, read(s, "games"));
+  readNumber(t.machinepay, s, "machinepay");
+  readNumber(t.winroll, s, "winroll");
+  readNumber(t.reelspeed, s, "reelspeed");
+  readNumber(t.amountinvested, s, "amountinvested");
+  readNumber(t.wager, s, "wager");
+  readNumber(t.total, s, "total");
+  readNumber(t.bank, s, "bank");
+  readNumber(t.games, s, "games");
   if (auto name = store_.read(kStoreApp, s, "currentplayer")) t.currentplayer = *name;
   readSequence(t, s);
   books_.load(t);
+  tellUnreadable();
   // The fix-ups of this form (payout 0 to 4, reel speed below 1 to 1) are
   // made by the start-up sequence itself, after the totals are shown.
 }
@@ -147,14 +163,14 @@ void PlayerStore::LoadPlayerRecordSelection(int slot) {
   t.amountinvested = t.wager = t.total = t.bank = t.games = 0;
   t.currentplayer.clear();
   bool failed = false;
-  failed |= !readInto(t.machinepay, read(s, "machinepay"));
-  failed |= !readInto(t.winroll, read(s, "winroll"));
-  failed |= !readInto(t.reelspeed, read(s, "reelspeed"));
-  failed |= !readInto(t.amountinvested, read(s, "amountinvested"));
-  failed |= !readInto(t.wager, read(s, "wager"));
-  failed |= !readInto(t.total, read(s, "total"));
-  failed |= !readInto(t.bank, read(s, "bank"));
-  failed |= !readInto(t.games, read(s, "games"));
+  failed |= !readNumber(t.machinepay, s, "machinepay");
+  failed |= !readNumber(t.winroll, s, "winroll");
+  failed |= !readNumber(t.reelspeed, s, "reelspeed");
+  failed |= !readNumber(t.amountinvested, s, "amountinvested");
+  failed |= !readNumber(t.wager, s, "wager");
+  failed |= !readNumber(t.total, s, "total");
+  failed |= !readNumber(t.bank, s, "bank");
+  failed |= !readNumber(t.games, s, "games");
   if (auto name = store_.read(kStoreApp, s, "currentplayer"))
     t.currentplayer = *name;
   else
@@ -165,6 +181,7 @@ void PlayerStore::LoadPlayerRecordSelection(int slot) {
   t.sequence = 0;
   readSequence(t, s);
   books_.load(t);
+  tellUnreadable();
 }
 
 void PlayerStore::ResetPlayerTotals() {

@@ -75,6 +75,11 @@ class PlayerStore {
   // convert keeps its default and sets the reel speed to 1.
   void LoadPlayerRecordSelection(int slot);
   void ResetPlayerTotals();
+  // Told, once for each, of the keys a load found holding a value that is
+  // not a number (one edited by hand): the file, then each key as
+  // "[section] key". The value is taken as it has always been (the field
+  // unchanged, or its default) and so written back at the next save.
+  std::function<void(const std::string& file, const std::vector<std::string>& keys)> onUnreadable;
   std::string ReadSlotName(int slot);
   // The history number of the record loaded last; nothing when the file
   // held none (a record saved before the history was numbered).
@@ -85,6 +90,11 @@ class PlayerStore {
  private:
   std::string read(const std::string& section, const char* key);
   void readSequence(MachineTotals& t, const std::string& section);
+  // Converts the value of key into field; false when it does not convert.
+  // A value there that is not a number is kept in unreadable_.
+  template <class T>
+  bool readNumber(T& field, const std::string& section, const char* key);
+  void tellUnreadable();
   // The nine writes; false when the store took none of them (it cannot be
   // written at all, and its flush says why).
   bool writeRecord(const MachineTotals& t);
@@ -99,6 +109,8 @@ class PlayerStore {
   std::optional<MachineTotals> onItsWay_;  // handed over, its outcome not yet told
   std::optional<MachineTotals> waiting_;   // saved since, handed over next
   std::optional<int32_t> loadedSequence_;
+  std::vector<std::string> unreadable_;    // found by this load, not told yet
+  std::vector<std::string> told_;          // told already
 };
 
 }  // namespace zv

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
+#include "windows/optionswindow.h"
 
 namespace zv::test {
 namespace {
@@ -154,6 +155,33 @@ TEST(ShutDown, ClosingSavesRestoresTheDisplayAndEnds) {
   EXPECT_EQ(g.tp.display.changes[1].pelsWidth, 0u);
   EXPECT_EQ(g.tp.display.changes[1].pelsHeight, 0u);
   EXPECT_EQ(g.tp.display.changes[1].fields, 0x00180000u);
+}
+
+TEST(ShutDown, AValueThatIsNoNumberIsToldOnceBeforeItIsWrittenOver) {
+  Game g;
+  storeRecord(g.tp.store, 1, "4", "0", "1", "5000", "80", "0", "4920", "7", "ann");
+  g.tp.store.set("player1", "bank", std::string("4920\0junk", 9));
+  g.tp.store.set("player1", "wager", "");  // missing: no fault
+  storeRecord(g.tp.store, 2, "4", "0", "x", "0", "0", "0", "10", "1", "bo");
+  ASSERT_TRUE(g.start());
+  ASSERT_EQ(g.tp.dialogs.shown.size(), 1u);
+  const std::string& told = g.tp.dialogs.shown[0].text;
+  EXPECT_NE(told.find("sad.ini"), std::string::npos) << told;
+  EXPECT_NE(told.find("[player1] bank"), std::string::npos) << told;
+  EXPECT_EQ(told.find("wager"), std::string::npos) << told;
+  // Read as the file has always been: the field as it was.
+  EXPECT_EQ(g.t().bank, 0);
+  EXPECT_TRUE(g.tp.store.writes.empty());  // told before anything is written
+  // Another slot's bad value is told when that slot is loaded, once.
+  for (int round = 0; round < 2; ++round) {
+    g.win->form().findMenu("mnuplayer")->onClick();
+    g.win->optionsWindow()->form().control("machine", 2).userClick();
+    g.win->optionsWindow()->form().control("machine", 1).userClick();
+    g.win->optionsWindow()->form().userClose();
+  }
+  ASSERT_EQ(g.tp.dialogs.shown.size(), 2u);
+  EXPECT_NE(g.tp.dialogs.shown[1].text.find("[player2] reelspeed"), std::string::npos);
+  EXPECT_EQ(g.tp.dialogs.shown[1].text.find("[player1]"), std::string::npos);
 }
 
 TEST(ShutDown, FirstRunCreatesTheSectionWithAnEmptyName) {

@@ -86,6 +86,32 @@ std::string inChild(const std::function<std::string()>& fn) {
   return out;
 }
 
+// UTF-8 text as UTF-16 with the little end first, its byte-order mark
+// turned into UTF-16's.
+std::string utf16le(const std::string& utf8) {
+  std::string out = "\xff\xfe";
+  std::string_view t = utf8;
+  if (t.starts_with("\xef\xbb\xbf")) t.remove_prefix(3);
+  for (size_t i = 0; i < t.size();) {
+    const auto b = static_cast<unsigned char>(t[i]);
+    const size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    uint32_t cp = n == 1 ? b : b & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(t[i + k]) & 0x3F);
+    i += n;
+    auto put = [&](uint32_t u) {
+      out += static_cast<char>(u & 0xFF);
+      out += static_cast<char>(u >> 8);
+    };
+    if (cp >= 0x10000) {
+      put(0xD800 + ((cp - 0x10000) >> 10));
+      put(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      put(cp);
+    }
+  }
+  return out;
+}
+
 // A file in the old layout, six slots, as the game has always written them.
 std::string sixSlots() {
   std::string s;
@@ -254,6 +280,16 @@ TEST(PlayerFile, KeepsWhatTheGameDoesNotOwnByteForByte) {
        "\xef\xbb\xbf",
        {{"player1", "bank", "0"}},
        "\xef\xbb\xbf[player1]\nbank=0\n"},
+      {"CR line ends alone, as old editors save them",
+       "; by hand\r[player1]\rbank=4920\rgames=7\r\r[player2]\rbank=1\r",
+       {{"player1", "bank", "5000"}, {"player1", "wager", "80"}, {"player3", "bank", "2"}},
+       "; by hand\r[player1]\rbank=5000\rgames=7\rwager=80\r\r[player2]\rbank=1\r\r[player3]\r"
+       "bank=2\r"},
+      {"UTF-16 with its byte-order mark, little end first",
+       utf16le("\xef\xbb\xbf[player1]\r\nbank=4920\r\ncurrentplayer=Zo\xc3\xab \xf0\x9f\x8e\xb0\r\n"),
+       {{"player1", "bank", "5000"}, {"player1", "games", "1"}},
+       utf16le("\xef\xbb\xbf[player1]\r\nbank=5000\r\ncurrentplayer=Zo\xc3\xab \xf0\x9f\x8e\xb0\r\n"
+               "games=1\r\n")},
       {"CR LF line ends, the last line's line feed lost",
        "[player1]\r\nbank=1\r",
        {{"player1", "games", "3"}, {"player2", "bank", "4"}},

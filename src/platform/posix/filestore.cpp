@@ -177,7 +177,7 @@ IniFileStore::File& IniFileStore::file(std::string_view app) {
   FileRead r = readRegularFile(f->path, kMaxFileBytes);
   switch (r.status) {
     case FileRead::Status::Read:
-      f->text.assign(std::move(r.bytes));
+      f->text->assign(std::move(r.bytes));
       break;
     case FileRead::Status::Missing:
       break;  // empty values; the first save makes it
@@ -193,7 +193,7 @@ std::optional<std::string> IniFileStore::read(std::string_view app, std::string_
                                               std::string_view key) {
   File& f = file(app);
   if (!f.readable) return std::nullopt;
-  return f.text.get(section, key).value_or(std::string());
+  return f.text->get(section, key).value_or(std::string());
 }
 
 bool IniFileStore::write(std::string_view app, std::string_view section, std::string_view key,
@@ -201,7 +201,7 @@ bool IniFileStore::write(std::string_view app, std::string_view section, std::st
   File& f = file(app);
   // A file that could not be read is never replaced: what it holds is unknown.
   if (!f.readable) return false;
-  f.text.set(section, key, value);
+  f.text->set(section, key, value);
   f.written = true;
   return true;
 }
@@ -212,28 +212,26 @@ std::optional<std::string> IniFileStore::flush() {
     std::optional<std::string> why;
     if (!f->readable) {
       why = f->reason;
-    } else if (f->written || f->text.changed()) {
+    } else if (f->written) {
       // A save puts the whole record on disk even when no value changed, so
-      // that the file is the live record again whatever became of it.
-      std::string image = f->text.image();
+      // that the file is the live record again whatever became of it. The
+      // text read at the start stays as it was read, with every change of
+      // this run on top: the file is never read or parsed again.
       if (writer_.joinable()) {
-        // The writer puts it on disk; a failure there is told through
-        // onWritten, and the next save writes the whole file again.
+        // The writer makes the new image and puts it on disk: all this
+        // thread does is hand over the changes. A failure there is told
+        // through onWritten, and the next save writes the whole file again.
         std::lock_guard lock(mutex_);
-        queued_[f->path] = image;
+        queued_[f->path] = Job{f->text, f->text->changes()};
         wake_.notify_one();
-        f->text.assign(std::move(image));
         f->written = false;
         why = lastOutcome_;
         if (why && !failed) failed = std::move(why);
         continue;
       }
-      why = replaceFile(f->path, image, sync_);
+      why = replaceFile(f->path, f->text->image(), sync_);
       // Kept pending on failure, so that the next save tries again.
-      if (!why) {
-        f->text.assign(std::move(image));
-        f->written = false;
-      }
+      if (!why) f->written = false;
     }
     if (why && !failed) failed = std::move(why);
   }
@@ -280,8 +278,9 @@ void IniFileStore::writerLoop() {
     lock.unlock();
     if (first_) first_();
     std::optional<std::string> outcome;
-    for (auto& [path, image] : batch)
-      if (auto why = replaceFile(path, image, sync_); why && !outcome) outcome = std::move(why);
+    for (auto& [path, job] : batch)
+      if (auto why = replaceFile(path, job.text->image(job.changes), sync_); why && !outcome)
+        outcome = std::move(why);
     if (onWritten_) onWritten_(outcome);
     lock.lock();
     lastOutcome_ = outcome;

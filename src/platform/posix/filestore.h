@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/posix/initext.h"
 #include "platform/services.h"
@@ -58,8 +59,8 @@ class IniFileStore : public SettingsStore {
   ~IniFileStore() override;
 
   // From now on the files are put on disk by a thread of their own, so that
-  // a save never keeps the game waiting for the disk. flush() hands the new
-  // image over and returns at once, with the outcome of the last write that
+  // a save never keeps the game waiting for the disk, however large the
+  // file: flush() hands the changes over and returns at once, with the outcome of the last write that
   // finished; the outcome of each write is told to onWritten, on the
   // writer's thread. first, when given, runs there before each write: it
   // waits for what must be on disk before the file is.
@@ -78,6 +79,7 @@ class IniFileStore : public SettingsStore {
   bool write(std::string_view app, std::string_view section, std::string_view key,
              std::string_view value) override;
   std::optional<std::string> flush() override;
+  std::string where(std::string_view app) override { return fileFor(app); }
 
  private:
   struct File {
@@ -85,7 +87,13 @@ class IniFileStore : public SettingsStore {
     bool readable = true;
     std::string reason;    // why it cannot be read, and so is never written
     bool written = false;  // since the last flush
-    IniText text;
+    // Shared with the writer, which reads it to make each new image.
+    std::shared_ptr<IniText> text = std::make_shared<IniText>();
+  };
+  // What the writer is handed: the text as read and the changes to it.
+  struct Job {
+    std::shared_ptr<IniText> text;
+    std::vector<IniText::Change> changes;
   };
   File& file(std::string_view app);
 
@@ -93,11 +101,11 @@ class IniFileStore : public SettingsStore {
 
   std::string folder_;
   bool sync_;
-  // The background writer: the newest image of each file still to write.
+  // The background writer: the newest changes of each file still to write.
   std::thread writer_;
   std::mutex mutex_;
   std::condition_variable wake_, done_;
-  std::map<std::string, std::string> queued_;
+  std::map<std::string, Job> queued_;
   bool writing_ = false, stopping_ = false;
   std::optional<std::string> lastOutcome_;
   std::function<void(const std::optional<std::string>&)> onWritten_;

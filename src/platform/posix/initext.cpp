@@ -104,7 +104,7 @@ constexpr char kEscapeLetters[] = "abfnrtv\"?'\\";
 constexpr char kEscaped[] = "\a\b\f\n\r\t\v\"?'\\";
 constexpr ptrdiff_t kControlEscapes = 7;  // those for control characters
 
-// The end of a line's content: before its "\n" and a "\r" ahead of it.
+// The end of a line's content: before its line end ("\n", "\r\n" or "\r").
 size_t contentEnd(const std::string& t, size_t begin, size_t lineEnd) {
   size_t e = lineEnd;
   if (e > begin && t[e - 1] == '\n') --e;
@@ -112,9 +112,95 @@ size_t contentEnd(const std::string& t, size_t begin, size_t lineEnd) {
   return e;
 }
 
+// Where the line from pos ends, its line end included.
 size_t lineEndFrom(const std::string& t, size_t pos) {
-  const void* nl = std::memchr(t.data() + pos, '\n', t.size() - pos);
-  return nl ? static_cast<size_t>(static_cast<const char*>(nl) - t.data()) + 1 : t.size();
+  const char* p = t.data() + pos;
+  const char* const end = t.data() + t.size();
+  for (; p < end; ++p) {
+    if (*p == '\n') return static_cast<size_t>(p - t.data()) + 1;
+    if (*p == '\r') {
+      const size_t after = static_cast<size_t>(p - t.data()) + 1;
+      return after < t.size() && t[after] == '\n' ? after + 1 : after;
+    }
+  }
+  return t.size();
+}
+
+bool endsALine(char c) { return c == '\n' || c == '\r'; }
+
+uint64_t hashOf(std::string_view s) {
+  uint64_t h = 0xCBF29CE484222325ULL;
+  for (const char c : s) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001B3ULL;
+  }
+  return h ^ (h >> 29);
+}
+
+// UTF-16 to UTF-8, when the bytes are UTF-16 throughout: an even count,
+// every surrogate in its pair. Nothing otherwise: the bytes are then kept as
+// they are, and written back so.
+std::optional<std::string> fromUtf16(std::string_view bytes, bool little) {
+  if (bytes.size() % 2 != 0) return std::nullopt;
+  std::string out;
+  out.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); i += 2) {
+    auto unit = [&](size_t at) -> uint32_t {
+      const auto a = static_cast<unsigned char>(bytes[at]);
+      const auto b = static_cast<unsigned char>(bytes[at + 1]);
+      return little ? (uint32_t{b} << 8 | a) : (uint32_t{a} << 8 | b);
+    };
+    uint32_t cp = unit(i);
+    if (cp >= 0xDC00 && cp <= 0xDFFF) return std::nullopt;
+    if (cp >= 0xD800 && cp <= 0xDBFF) {
+      if (i + 4 > bytes.size()) return std::nullopt;
+      const uint32_t low = unit(i + 2);
+      if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+      i += 2;
+    }
+    appendUtf8(out, cp);
+  }
+  return out;
+}
+
+// UTF-8 back to UTF-16. Bytes that are not UTF-8 (a value the game was
+// given as bytes) each stand for the character of their number.
+std::string toUtf16(std::string_view text, bool little) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  auto put = [&](uint32_t u) {
+    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    out += little ? lo : hi;
+    out += little ? hi : lo;
+  };
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    size_t need = 0;
+    uint32_t cp = b, least = 0;
+    if (b >= 0xC2 && b < 0xE0) need = 2, cp = b & 0x1F, least = 0x80;
+    else if (b >= 0xE0 && b < 0xF0) need = 3, cp = b & 0x0F, least = 0x800;
+    else if (b >= 0xF0 && b < 0xF5) need = 4, cp = b & 0x07, least = 0x10000;
+    bool whole = need > 0 && i + need <= text.size();
+    for (size_t k = 1; whole && k < need; ++k) {
+      const auto c = static_cast<unsigned char>(text[i + k]);
+      whole = isContinuation(c);
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    if (!whole || cp < least || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+      put(b);
+      ++i;
+      continue;
+    }
+    i += need;
+    if (cp >= 0x10000) {
+      put(0xD800 + ((cp - 0x10000) >> 10));
+      put(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      put(cp);
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -246,49 +332,97 @@ std::string encodeValue(std::string_view v) {
 }
 
 void IniText::assign(std::string bytes) {
+  encoding_ = Encoding::Utf8;
+  // UTF-16, as some editors save a hand-edited file, with its byte-order
+  // mark: read as the UTF-8 it stands for, the mark kept as UTF-8's.
+  if (bytes.size() >= 2 && (bytes.starts_with("\xff\xfe") || bytes.starts_with("\xfe\xff"))) {
+    const bool little = bytes[0] == '\xff';
+    if (auto text = fromUtf16(std::string_view(bytes).substr(2), little)) {
+      bytes = std::string(kByteOrderMark) + *text;
+      encoding_ = little ? Encoding::Utf16LE : Encoding::Utf16BE;
+    }
+  }
   text_ = std::move(bytes);
   pending_.clear();
   parse();
 }
 
 void IniText::parse() {
-  sections_.clear();
+  {
+    std::lock_guard lock(sectionsMutex_);
+    sections_.clear();
+  }
+  headers_.clear();
+  table_.clear();
   const size_t n = text_.size();
   // A byte-order mark, as some text editors put before the first line, is
   // not part of that line; it stays where it is.
   bom_ = text_.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-  const size_t firstEnd = lineEndFrom(text_, 0);
-  eol_ =
-      (firstEnd >= 2 && text_[firstEnd - 1] == '\n' && text_[firstEnd - 2] == '\r') ? "\r\n" : "\n";
-  // Only the headers are found now; a section's keys are indexed when it is
+  const size_t firstEnd = lineEndFrom(text_, bom_);
+  eol_ = firstEnd >= 2 && text_[firstEnd - 1] == '\n' && text_[firstEnd - 2] == '\r' ? "\r\n"
+         : firstEnd >= 1 && text_[firstEnd - 1] == '\r'                              ? "\r"
+                                                                                     : "\n";
+  // Only the headers are found now; a section's keys are read when it is
   // first asked for, which keeps a large file of other sections cheap.
-  Section* current = nullptr;
   for (size_t pos = bom_; pos < n;) {
     const size_t lineEnd = lineEndFrom(text_, pos);
     size_t i = pos;
     while (i < lineEnd && isSpace(text_[i])) ++i;
     if (i < lineEnd && text_[i] == '[') {
-      if (current) current->bodies.back().second = pos;
+      if (!headers_.empty()) headers_.back().bodyEnd = static_cast<uint32_t>(pos);
       const size_t end = contentEnd(text_, pos, lineEnd);
       const void* close = std::memchr(text_.data() + i + 1, ']', end > i + 1 ? end - (i + 1) : 0);
-      const size_t nameEnd =
-          close ? static_cast<size_t>(static_cast<const char*>(close) - text_.data()) : end;
-      const std::string_view name =
-          trimmed(std::string_view(text_).substr(i + 1, nameEnd - (i + 1)));
-      current = &sections_[name];
-      current->bodies.emplace_back(lineEnd, n);
+      size_t nameBegin = i + 1;
+      size_t nameEnd = close ? static_cast<size_t>(static_cast<const char*>(close) - text_.data()) : end;
+      while (nameBegin < nameEnd && isSpace(text_[nameBegin])) ++nameBegin;
+      while (nameEnd > nameBegin && isSpace(text_[nameEnd - 1])) --nameEnd;
+      headers_.push_back({static_cast<uint32_t>(nameBegin), static_cast<uint32_t>(nameEnd - nameBegin),
+                          static_cast<uint32_t>(lineEnd), static_cast<uint32_t>(n), kNone});
     }
     pos = lineEnd;
   }
+  // The table of names: twice as many places as headers, a power of two.
+  size_t places = 16;
+  while (places < 2 * headers_.size()) places *= 2;
+  table_.assign(places, kNone);
+  // Each name's place holds its first header; a header of a name seen
+  // before is chained after the last one of that name.
+  std::vector<uint32_t> tail;  // per place: the last header of its name
+  tail.assign(places, kNone);
+  for (uint32_t h = 0; h < headers_.size(); ++h) {
+    const std::string_view name = nameOf(headers_[h]);
+    for (size_t p = hashOf(name) & (places - 1);; p = (p + 1) & (places - 1)) {
+      if (table_[p] == kNone) {
+        table_[p] = tail[p] = h;
+        break;
+      }
+      if (nameOf(headers_[table_[p]]) == name) {
+        headers_[tail[p]].next = h;
+        tail[p] = h;
+        break;
+      }
+    }
+  }
 }
 
-IniText::Section* IniText::section(std::string_view name) {
-  auto it = sections_.find(name);
-  if (it == sections_.end()) return nullptr;
-  Section& s = it->second;
-  if (s.indexed) return &s;
+uint32_t IniText::find(std::string_view name) const {
+  if (table_.empty()) return kNone;
+  const size_t places = table_.size();
+  for (size_t p = hashOf(name) & (places - 1);; p = (p + 1) & (places - 1)) {
+    if (table_[p] == kNone) return kNone;
+    if (nameOf(headers_[table_[p]]) == name) return table_[p];
+  }
+}
+
+const IniText::Section* IniText::section(std::string_view name) {
+  const uint32_t first = find(name);
+  if (first == kNone) return nullptr;
+  std::lock_guard lock(sectionsMutex_);
+  if (auto it = sections_.find(first); it != sections_.end()) return &it->second;
+  Section& s = sections_[first];
   const std::string& t = text_;
-  for (const auto& [begin, end] : s.bodies) {
+  for (uint32_t h = first; h != kNone; h = headers_[h].next) {
+    const size_t begin = headers_[h].bodyBegin, end = headers_[h].bodyEnd;
     size_t lastKeyEnd = begin;
     for (size_t pos = begin; pos < end;) {
       const size_t lineEnd = lineEndFrom(t, pos);
@@ -335,12 +469,11 @@ IniText::Section* IniText::section(std::string_view name) {
     }
     s.appendAt = lastKeyEnd;  // in the last body of the section
   }
-  s.indexed = true;
   return &s;
 }
 
 std::optional<std::string> IniText::stored(std::string_view section, std::string_view key) {
-  Section* s = this->section(section);
+  const Section* s = this->section(section);
   if (!s) return std::nullopt;
   auto it = s->keys.find(key);
   if (it == s->keys.end()) return std::nullopt;
@@ -371,7 +504,7 @@ void IniText::set(std::string_view section, std::string_view key, std::string_vi
     pending_.push_back({std::string(section), std::string(key), std::string(value)});
 }
 
-std::string IniText::image() {
+std::string IniText::image(const std::vector<Change>& changes) {
   struct Splice {
     size_t begin, end;
     std::string text;
@@ -380,10 +513,10 @@ std::string IniText::image() {
   std::vector<Splice> splices;
   std::vector<std::pair<std::string, std::string>> newSections;  // name, its lines
   size_t extra = 0;
-  for (const Change& c : pending_) {
+  for (const Change& c : changes) {
     const std::string line = c.key + "=" + encodeValue(c.value) + eol_;
     extra += line.size();
-    Section* s = section(c.section);
+    const Section* s = section(c.section);
     if (!s) {
       auto it = std::find_if(newSections.begin(), newSections.end(),
                              [&](const auto& ns) { return ns.first == c.section; });
@@ -412,9 +545,16 @@ std::string IniText::image() {
 
   std::string out;
   out.reserve(text_.size() + extra + 2 * eol_.size());
-  // Ends a last line that has no end; one that ends in a carriage return
-  // lacks only the line feed, which a second one would make part of it.
-  auto endLine = [&] { out += !out.empty() && out.back() == '\r' ? std::string("\n") : eol_; };
+  // Ends a last line that has no end. One that ends in a carriage return is
+  // ended already; where the file's lines end in both, it gets its line
+  // feed.
+  auto endLine = [&] {
+    if (!out.empty() && out.back() == '\r') {
+      if (eol_ == "\r\n") out += '\n';
+      return;
+    }
+    out += eol_;
+  };
   size_t cursor = 0;
   for (const Splice& sp : splices) {
     out.append(text_, cursor, sp.begin - cursor);
@@ -427,9 +567,12 @@ std::string IniText::image() {
     if (out.size() > bom_) {
       if (out.back() != '\n') endLine();
       // A blank line before the section, unless there is one already.
-      const size_t prev = out.size() >= 2 ? out.rfind('\n', out.size() - 2) : std::string::npos;
-      const size_t from = prev == std::string::npos ? 0 : prev + 1;
-      if (!trimmed(std::string_view(out).substr(from)).empty()) out += eol_;
+      size_t lastEnd = out.size();
+      if (lastEnd > 0 && out[lastEnd - 1] == '\n') --lastEnd;
+      if (lastEnd > 0 && out[lastEnd - 1] == '\r') --lastEnd;
+      size_t from = lastEnd;
+      while (from > bom_ && !endsALine(out[from - 1])) --from;
+      if (!trimmed(std::string_view(out).substr(from, lastEnd - from)).empty()) out += eol_;
     }
     out += '[';
     out += name;
@@ -437,7 +580,10 @@ std::string IniText::image() {
     out += eol_;
     out += lines;
   }
-  return out;
+  if (encoding_ == Encoding::Utf8) return out;
+  const bool little = encoding_ == Encoding::Utf16LE;
+  return std::string(little ? "\xff\xfe" : "\xfe\xff") +
+         toUtf16(std::string_view(out).substr(bom_), little);
 }
 
 }  // namespace zv::store
