@@ -6,6 +6,8 @@
 //   replaced, flushed to disk, without waiting for the disk, and as the game
 //   makes it, handed to the background writer; p50, p99 and the worst save
 //   are counters;
+// - the same save in a file of a million sections of someone else's, as
+//   the game's thread sees it, and the memory the file takes once read;
 // - the first read of a 10 MB file as start-up makes it: the file read and
 //   the nine keys of slot 1 found.
 #include <benchmark/benchmark.h>
@@ -63,15 +65,33 @@ void addPercentiles(benchmark::State& state, std::vector<double>& us) {
   state.counters["max_us"] = us.back();
 }
 
+// The resident memory of this process, in bytes.
+double residentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
 // Arg 1: flushed to disk; 0: without waiting for the disk; 2: as the game
 // saves, handed to the background writer (which flushes to disk), timed on
-// the game's thread, one save per game of about a second.
+// the game's thread, one save per game of about a second; 3: the same in a
+// file of a million sections of someone else's (14 MB), with the memory the
+// file takes once read, over its size.
 void BM_SaveOneSlot(benchmark::State& state) {
   TempDir dir;
-  std::ofstream(dir.path + "/sad.ini") << sixSlots();
+  std::string text = sixSlots();
+  if (state.range(0) == 3)
+    for (int s = 0; s < 1000000; ++s) text += "[section" + std::to_string(s) + "]\nk=1\n";
+  std::ofstream(dir.path + "/sad.ini", std::ios::binary) << text;
+  const double before = residentBytes();
   zv::store::IniFileStore store(dir.path, state.range(0) != 0);
-  if (state.range(0) == 2) store.writeInBackground(nullptr);
+  if (state.range(0) >= 2) store.writeInBackground(nullptr);
   (void)store.read("sad", "player3", "bank");  // read at start-up, not in the save
+  state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
+  state.counters["memory_per_file_byte"] =
+      (residentBytes() - before) / static_cast<double>(text.size());
+  text = std::string();
   std::vector<double> us;
   us.reserve(state.max_iterations);
   int32_t bank = 16555;
@@ -87,7 +107,7 @@ void BM_SaveOneSlot(benchmark::State& state) {
     }
     us.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-    if (state.range(0) == 2) {
+    if (state.range(0) >= 2) {
       state.PauseTiming();
       store.drain();  // the disk is done with it before the next game settles
       state.ResumeTiming();
@@ -97,6 +117,7 @@ void BM_SaveOneSlot(benchmark::State& state) {
   state.counters["fsync"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_SaveOneSlot)->Arg(1)->Arg(0)->Arg(2)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveOneSlot)->Arg(3)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 // Arg 0: six slots and 10 MB of other sections; 1: 10 MB of random bytes.
 void BM_FirstReadOf10MB(benchmark::State& state) {

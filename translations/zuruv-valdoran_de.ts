@@ -891,13 +891,31 @@ Only one copy of the game can use them at a time, so this copy will close.</sour
 Nur eine Kopie des Spiels kann sie zugleich verwenden, deshalb wird diese Kopie beendet.</translation>
     </message>
     <message>
-        <source>%1; a second copy of the game would not be noticed</source>
-        <extracomment>%1 says why the lock of the player file could not be taken.</extracomment>
-        <translation>%1; eine zweite Kopie des Spiels würde nicht bemerkt</translation>
-    </message>
-    <message>
         <source>a second copy cannot bring this one forward</source>
         <translation>eine zweite Kopie kann dieses Fenster nicht nach vorn holen</translation>
+    </message>
+    <message>
+        <source>the last games could not be kept in the history: %1</source>
+        <extracomment>%1 names the file and says what went wrong.</extracomment>
+        <translation>die letzten Spiele konnten nicht im Verlauf gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>These values in %1 are not numbers and could not be read:<byte value="xd"/>%2<byte value="xd"/>The game goes on without them, and its next save writes its own values in their place.</source>
+        <extracomment>%1 is the player file; %2 its keys that hold no number, one a line, as &quot;[player1] bank&quot;.</extracomment>
+        <translation>Diese Werte in %1 sind keine Zahlen und konnten nicht gelesen werden:<byte value="xd"/>%2<byte value="xd"/>Das Spiel geht ohne sie weiter, und sein nächstes Speichern schreibt seine eigenen Werte an ihre Stelle.</translation>
+    </message>
+    <message>
+        <source>Zuruv_Valdoran cannot start: there is no home folder to keep the player records in. HOME is not set to a folder, the account has none in the password database, and XDG_CONFIG_HOME and XDG_DATA_HOME are not both set.</source>
+        <translation>Zuruv_Valdoran kann nicht starten: Es gibt keinen Home-Ordner für die Spielerdaten. HOME ist nicht auf einen Ordner gesetzt, das Konto hat keinen in der Passwortdatenbank, und XDG_CONFIG_HOME und XDG_DATA_HOME sind nicht beide gesetzt.</translation>
+    </message>
+    <message>
+        <source>Zuruv_Valdoran cannot make sure that no other copy of the game uses the player records in<byte value="xd"/>
+%1<byte value="xd"/>
+(%2), so it will not start.</source>
+        <extracomment>%1 is the file of the player records, %2 why no lock could be had on it.</extracomment>
+        <translation>Zuruv_Valdoran kann nicht sicherstellen, dass keine andere Kopie des Spiels die Spielerdaten in<byte value="xd"/>
+%1<byte value="xd"/>
+(%2) verwendet, und startet deshalb nicht.</translation>
     </message>
 </context>
 <context>

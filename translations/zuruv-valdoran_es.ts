@@ -891,13 +891,31 @@ Only one copy of the game can use them at a time, so this copy will close.</sour
 Solo una copia del juego puede usarlos a la vez, así que esta copia se cerrará.</translation>
     </message>
     <message>
-        <source>%1; a second copy of the game would not be noticed</source>
-        <extracomment>%1 says why the lock of the player file could not be taken.</extracomment>
-        <translation>%1; no se notaría una segunda copia del juego</translation>
-    </message>
-    <message>
         <source>a second copy cannot bring this one forward</source>
         <translation>una segunda copia no podrá traer esta al frente</translation>
+    </message>
+    <message>
+        <source>the last games could not be kept in the history: %1</source>
+        <extracomment>%1 names the file and says what went wrong.</extracomment>
+        <translation>las últimas partidas no se pudieron guardar en el historial: %1</translation>
+    </message>
+    <message>
+        <source>These values in %1 are not numbers and could not be read:<byte value="xd"/>%2<byte value="xd"/>The game goes on without them, and its next save writes its own values in their place.</source>
+        <extracomment>%1 is the player file; %2 its keys that hold no number, one a line, as &quot;[player1] bank&quot;.</extracomment>
+        <translation>Estos valores de %1 no son números y no se pudieron leer:<byte value="xd"/>%2<byte value="xd"/>El juego sigue sin ellos, y su próximo guardado escribe sus propios valores en su lugar.</translation>
+    </message>
+    <message>
+        <source>Zuruv_Valdoran cannot start: there is no home folder to keep the player records in. HOME is not set to a folder, the account has none in the password database, and XDG_CONFIG_HOME and XDG_DATA_HOME are not both set.</source>
+        <translation>Zuruv_Valdoran no puede iniciarse: no hay carpeta personal donde guardar los registros de los jugadores. HOME no indica una carpeta, la cuenta no tiene ninguna en la base de datos de contraseñas, y XDG_CONFIG_HOME y XDG_DATA_HOME no están definidas las dos.</translation>
+    </message>
+    <message>
+        <source>Zuruv_Valdoran cannot make sure that no other copy of the game uses the player records in<byte value="xd"/>
+%1<byte value="xd"/>
+(%2), so it will not start.</source>
+        <extracomment>%1 is the file of the player records, %2 why no lock could be had on it.</extracomment>
+        <translation>Zuruv_Valdoran no puede asegurarse de que ninguna otra copia del juego use los registros de los jugadores en<byte value="xd"/>
+%1<byte value="xd"/>
+(%2), así que no se iniciará.</translation>
     </message>
 </context>
 <context>

@@ -892,13 +892,31 @@ Only one copy of the game can use them at a time, so this copy will close.</sour
 Une seule copie du jeu peut les utiliser à la fois, cette copie va donc se fermer.</translation>
     </message>
     <message>
-        <source>%1; a second copy of the game would not be noticed</source>
-        <extracomment>%1 says why the lock of the player file could not be taken.</extracomment>
-        <translation>%1&#xa0;; une deuxième copie du jeu ne serait pas remarquée</translation>
-    </message>
-    <message>
         <source>a second copy cannot bring this one forward</source>
         <translation>une deuxième copie ne pourra pas ramener celle-ci au premier plan</translation>
+    </message>
+    <message>
+        <source>the last games could not be kept in the history: %1</source>
+        <extracomment>%1 names the file and says what went wrong.</extracomment>
+        <translation>les dernières parties n’ont pas pu être conservées dans l’historique : %1</translation>
+    </message>
+    <message>
+        <source>These values in %1 are not numbers and could not be read:<byte value="xd"/>%2<byte value="xd"/>The game goes on without them, and its next save writes its own values in their place.</source>
+        <extracomment>%1 is the player file; %2 its keys that hold no number, one a line, as &quot;[player1] bank&quot;.</extracomment>
+        <translation>Ces valeurs de %1 ne sont pas des nombres et n’ont pas pu être lues :<byte value="xd"/>%2<byte value="xd"/>Le jeu continue sans elles, et sa prochaine sauvegarde écrit ses propres valeurs à leur place.</translation>
+    </message>
+    <message>
+        <source>Zuruv_Valdoran cannot start: there is no home folder to keep the player records in. HOME is not set to a folder, the account has none in the password database, and XDG_CONFIG_HOME and XDG_DATA_HOME are not both set.</source>
+        <translation>Zuruv_Valdoran ne peut pas démarrer : il n’y a pas de dossier personnel où garder les fiches des joueurs. HOME ne désigne pas un dossier, le compte n’en a pas dans la base des mots de passe, et XDG_CONFIG_HOME et XDG_DATA_HOME ne sont pas définis tous les deux.</translation>
+    </message>
+    <message>
+        <source>Zuruv_Valdoran cannot make sure that no other copy of the game uses the player records in<byte value="xd"/>
+%1<byte value="xd"/>
+(%2), so it will not start.</source>
+        <extracomment>%1 is the file of the player records, %2 why no lock could be had on it.</extracomment>
+        <translation>Zuruv_Valdoran ne peut pas s’assurer qu’aucune autre copie du jeu n’utilise les fiches des joueurs dans<byte value="xd"/>
+%1<byte value="xd"/>
+(%2), il ne démarrera donc pas.</translation>
     </message>
 </context>
 <context>
