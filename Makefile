@@ -76,7 +76,9 @@ test-asan: deps
 	  ctest --output-on-failure -j $(JOBS) --timeout 1800
 
 # The readers of what comes from outside the game (the player file, the
-# settings file, the command line, the history) under libFuzzer, with the
+# settings file, the command line, the history, the record store's round
+# trip, a kept picture's file, what a second copy says on the running
+# copy's socket) under libFuzzer, with the
 # address and undefined-behaviour sanitizers: built with clang in their own
 # folder, then each run for FUZZ_SECONDS from the seeds in fuzz/corpus.
 FUZZ_DIR ?= build-fuzz

@@ -5,6 +5,9 @@
 // the values set change; every value reads back as it was set, and every
 // value reads back through its stored form.
 //
+// A file in UTF-16 is read as the characters it holds and written back as
+// UTF-16, so the same holds for it with values that are characters.
+//
 // Input: one byte (its low three bits: how many values to set; bit 3: then
 // save a whole record, as the game does, to the section its high bits
 // choose), then for each value a section byte, a key byte, a length byte
@@ -65,6 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   const std::string file(in);
+  // A file that claims to be UTF-16 and is not is never written (the store
+  // takes it for unreadable); one that is UTF-16 holds characters, so only
+  // values that are characters (UTF-8) are set in it.
+  if (IniText::isBrokenUtf16(file)) return 0;
+  if (file.starts_with("\xff\xfe") || file.starts_with("\xfe\xff"))
+    for (Write& w : writes)
+      for (char& c : w.value)
+        if (static_cast<unsigned char>(c) >= 0x80) c = '?';
 
   // Any value reads back through the form it is stored in.
   for (const Write& w : writes)

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -54,6 +55,30 @@ int connectTo(const std::string& name) {
 }
 
 }  // namespace
+
+bool isActivationToken(std::string_view token) {
+  if (token.empty() || token.size() > kMaxTokenLength) return false;
+  for (const char c : token)
+    if (c <= ' ' || c >= 127) return false;
+  return true;
+}
+
+bool CallMessage::take(std::string_view bytes) {
+  if (whole_) return true;
+  const size_t end = bytes.find('\n');
+  const size_t room = kMaxTokenLength + 1 - std::min(heard_.size(), kMaxTokenLength + 1);
+  heard_.append(bytes.substr(0, std::min({end, bytes.size(), room})));
+  if (end != std::string_view::npos && end <= room) {
+    ended_ = whole_ = true;
+  } else if (heard_.size() > kMaxTokenLength) {
+    whole_ = true;  // longer than any token: what follows is not read
+  }
+  return whole_;
+}
+
+std::string CallMessage::token() const {
+  return ended_ && isActivationToken(heard_) ? heard_ : std::string();
+}
 
 std::string copySocketName(const std::string& lockPath) {
   // The folder's links resolved, so that every name of the folder gives one

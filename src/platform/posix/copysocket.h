@@ -11,8 +11,33 @@
 #include <sys/types.h>
 
 #include <string>
+#include <string_view>
 
 namespace zv::posix {
+
+// An activation token as it may travel: printable ASCII, no spaces, at most
+// this long.
+constexpr size_t kMaxTokenLength = 1024;
+bool isActivationToken(std::string_view token);
+
+// What a second copy says when it calls: its activation token (or nothing)
+// and a line end. Heard as its bytes come, and never kept beyond what a
+// token can be.
+class CallMessage {
+ public:
+  // Takes the bytes that came; true once the message is whole: its line end
+  // came, or more than a token and its line end can be.
+  bool take(std::string_view bytes);
+  bool whole() const { return whole_; }
+  // Whether its line end came: a caller that hangs up before said nothing.
+  bool ended() const { return ended_; }
+  // The token it held, when it is one that may travel; empty otherwise.
+  std::string token() const;
+
+ private:
+  std::string heard_;
+  bool whole_ = false, ended_ = false;
+};
 
 // The socket name of the copy that holds the lock at lockPath, without the
 // leading NUL byte; the same for every name of the lock's folder.

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace zv::store {
@@ -34,6 +36,26 @@ int makeFolders(const std::string& dir) {
   struct stat st {};
   if (::stat(dir.c_str(), &st) != 0) return errno;
   return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+// fsync, again when a signal cut it short.
+int syncRetrying(int fd) {
+  int rc;
+  while ((rc = ::fsync(fd)) != 0 && errno == EINTR) {
+  }
+  return rc;
+}
+
+void tellUnsyncedFolder(const std::string& file, const std::string& reason) {
+  static std::mutex mutex;
+  static std::vector<std::string> told;
+  std::lock_guard lock(mutex);
+  if (std::find(told.begin(), told.end(), reason) != told.end()) return;
+  told.push_back(reason);
+  std::fprintf(stderr,
+               "zuruv-valdoran: %s is saved, but its folder could not be made durable (%s): a "
+               "power cut before the system writes it out could undo the save\n",
+               file.c_str(), reason.c_str());
 }
 
 }  // namespace
@@ -117,18 +139,27 @@ std::optional<std::string> replaceFile(const std::string& path, std::string_view
   if (!exists && errno != ENOENT) return why(target, errno);
   if (exists && !S_ISREG(st.st_mode)) return target + ": not a regular file";
   // A file made read-only is left as it is, though its folder would let the
-  // rename replace it.
+  // rename replace it. The superuser may write any file, so for it the
+  // file's own mode says whether it is read-only.
   if (exists && ::access(target.c_str(), W_OK) != 0) return why(target, errno);
+  if (exists && ::geteuid() == 0 && (st.st_mode & 0222) == 0) return why(target, EACCES);
   const std::string dir = parentOf(target);
   if (!exists)
     if (const int err = makeFolders(dir)) return why(dir, err);
 
   // One writer per file (the game holds the lock beside it), so a fixed
-  // name does: what is left there was left by a save that was cut off.
-  const std::string temp = target + ".saving";
-  ::unlink(temp.c_str());
+  // name does: what is left there was left by a save that was cut off. What
+  // is there and is no file of the game's (a folder, say) is cleared when
+  // it is empty, and stepped around otherwise.
+  std::string temp = target + ".saving";
+  if (::unlink(temp.c_str()) != 0 && errno != ENOENT) ::rmdir(temp.c_str());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
                   exists ? (st.st_mode & 0777) : 0600);
+  if (fd < 0 && errno == EEXIST) {
+    temp = target + ".saving-XXXXXX";
+    fd = ::mkstemp(temp.data());
+    if (fd >= 0 && !exists) ::fchmod(fd, 0600);
+  }
   if (fd < 0) return why(target, errno);
   auto abandon = [&](int err) {
     if (fd >= 0) ::close(fd);
@@ -147,21 +178,22 @@ std::optional<std::string> replaceFile(const std::string& path, std::string_view
     if (n == 0) return abandon(EIO);
     done += static_cast<size_t>(n);
   }
-  if (sync && ::fsync(fd) != 0) return abandon(errno);
+  if (sync && syncRetrying(fd) != 0) return abandon(errno);
   const int closed = ::close(fd);
   fd = -1;
   if (closed != 0 && errno != EINTR) return abandon(errno);
   if (::rename(temp.c_str(), target.c_str()) != 0) return abandon(errno);
 
-  // The rename itself is on disk once the folder is.
+  // The rename itself is on disk once the folder is. The new file is in
+  // place either way, and a save is not told as failed for it: a folder
+  // that cannot be synced is said on the standard error, once.
   if (sync) {
     const int d = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (d < 0) return why(dir, errno);
-    const int synced = ::fsync(d);
+    const int synced = d >= 0 ? syncRetrying(d) : -1;
     const int err = errno;
-    ::close(d);
+    if (d >= 0) ::close(d);
     // Some file systems cannot sync a folder and say so with EINVAL.
-    if (synced != 0 && err != EINVAL) return why(dir, err);
+    if (synced != 0 && err != EINVAL) tellUnsyncedFolder(target, why(dir, err));
   }
   return std::nullopt;
 }
@@ -177,6 +209,13 @@ IniFileStore::File& IniFileStore::file(std::string_view app) {
   FileRead r = readRegularFile(f->path, kMaxFileBytes);
   switch (r.status) {
     case FileRead::Status::Read:
+      if (IniText::isBrokenUtf16(r.bytes)) {
+        // Whatever it holds, it is not what it says it is: it is never
+        // written over.
+        f->readable = false;
+        f->reason = f->path + ": starts as UTF-16 text but is not UTF-16";
+        break;
+      }
       f->text->assign(std::move(r.bytes));
       break;
     case FileRead::Status::Missing:

@@ -39,7 +39,10 @@ FileRead readRegularFile(const std::string& path, size_t maxBytes);
 // all of its old bytes or all of the new ones: the new text is written
 // beside it, checked, flushed to disk and only then renamed over it (a
 // symbolic link is written through, the link kept). Nothing on success;
-// otherwise the path and why, and the old file untouched. With sync false
+// otherwise the path and why, and the old file untouched. Once the new file
+// is in place the save stands: a folder that cannot then be synced is said
+// on the standard error, not returned. A read-only file (by its mode bits,
+// for the superuser too) is not replaced. With sync false
 // nothing waits for the disk (for measurements only: a power cut could then
 // lose the file).
 std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes,

@@ -331,6 +331,12 @@ std::string encodeValue(std::string_view v) {
   return '"' + body + '"';
 }
 
+bool IniText::isBrokenUtf16(std::string_view bytes) {
+  if (bytes.size() < 2 || !(bytes.starts_with("\xff\xfe") || bytes.starts_with("\xfe\xff")))
+    return false;
+  return !fromUtf16(bytes.substr(2), bytes[0] == '\xff');
+}
+
 void IniText::assign(std::string bytes) {
   encoding_ = Encoding::Utf8;
   // UTF-16, as some editors save a hand-edited file, with its byte-order

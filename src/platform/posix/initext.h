@@ -56,6 +56,11 @@ class IniText {
   IniText(const IniText&) = delete;
   IniText& operator=(const IniText&) = delete;
 
+  // Bytes that start with UTF-16's byte-order mark and yet are not UTF-16
+  // (an odd count, a surrogate out of its pair): they cannot be read as
+  // the text they claim to be.
+  static bool isBrokenUtf16(std::string_view bytes);
+
   // The text is now these bytes, with no change pending. They are read once,
   // here: afterwards a section is found by its name at once, and only the
   // sections asked for have their keys read.

@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/commandfeed.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -36,11 +41,21 @@ void CommandFeed::readOn() {
   // One command at a time, as a player's hands: a command that runs a spin
   // lets events through, and the next waits for it.
   if (running_) return;
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return;
-  in.seekg(read_);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  read_ += static_cast<long long>(text.size());
+  // Opened so that it cannot block, and read only when a regular file.
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return;
+  struct stat st {};
+  std::string text;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    char buf[4096];
+    for (ssize_t n; (n = ::pread(fd, buf, sizeof buf, static_cast<off_t>(read_))) != 0;) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) break;
+      text.append(buf, static_cast<size_t>(n));
+      read_ += n;
+    }
+  }
+  ::close(fd);
   pending_ += text;
   running_ = true;
   for (size_t end; (end = pending_.find('\n')) != std::string::npos;) {

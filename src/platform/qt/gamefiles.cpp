@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -47,12 +48,22 @@ std::optional<std::string> makeFolders(const std::string& dir) {
 std::optional<std::string> syncFolder(const std::string& dir) {
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return systemError(dir, "cannot open the folder", errno);
-  const int rc = ::fsync(fd);
+  int rc;
+  while ((rc = ::fsync(fd)) != 0 && errno == EINTR) {
+  }
   const int err = errno;
   ::close(fd);
   // Some file systems cannot sync a folder; the rename stands all the same.
   if (rc != 0 && err != EINVAL && err != EROFS) return systemError(dir, "cannot sync", err);
   return std::nullopt;
+}
+
+// fsync or fdatasync, again when a signal cut it short.
+int syncFile(int fd, bool dataOnly) {
+  int rc;
+  while ((rc = dataOnly ? ::fdatasync(fd) : ::fsync(fd)) != 0 && errno == EINTR) {
+  }
+  return rc;
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -106,7 +117,7 @@ std::optional<std::string> replaceFileAtomically(const std::string& name, const 
     return systemError(path, what, err);
   };
   if (!writeAll(fd, text)) return fail("cannot write");
-  if (::fsync(fd) != 0) return fail("cannot sync");
+  if (syncFile(fd, false) != 0) return fail("cannot sync");
   if (::close(fd) != 0) {
     const int err = errno;
     ::unlink(temp.c_str());
@@ -117,7 +128,11 @@ std::optional<std::string> replaceFileAtomically(const std::string& name, const 
     ::unlink(temp.c_str());
     return systemError(path, "cannot replace", err);
   }
-  return syncFolder(dir);
+  // The new file is in place: a folder that cannot be made durable is said,
+  // and the write is not told as failed for it.
+  if (auto unsynced = syncFolder(dir))
+    std::fprintf(stderr, "zuruv-valdoran: %s is written, but %s\n", path.c_str(), unsynced->c_str());
+  return std::nullopt;
 }
 
 std::optional<std::string> appendToFile(const std::string& path, const std::string& text) {
@@ -142,7 +157,7 @@ std::optional<std::string> appendToFile(const std::string& path, const std::stri
     return systemError(path, what, err);
   };
   if (!writeAll(fd, text)) return fail("cannot write");
-  if (::fdatasync(fd) != 0) return fail("cannot sync");
+  if (syncFile(fd, true) != 0) return fail("cannot sync");
   if (::close(fd) != 0) return systemError(path, "cannot write", errno);
   // A new file is there for good once its folder is.
   return existed ? std::nullopt : syncFolder(dir);

@@ -21,11 +21,6 @@
 
 namespace zv::qt {
 
-bool isActivationToken(const std::string& token) {
-  if (token.empty() || token.size() > kMaxTokenLength) return false;
-  return std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
-}
-
 namespace {
 
 // One call being heard: the caller writes its token and a line end, then
@@ -51,15 +46,14 @@ class Call : public QObject {
     for (;;) {
       const ssize_t n = ::read(socket_, buffer, sizeof buffer);
       if (n > 0) {
-        heard_.append(buffer, n);
-        if (heard_.contains('\n') || heard_.size() > qsizetype(kMaxTokenLength) + 1) return answer();
+        if (heard_.take(std::string_view(buffer, size_t(n)))) return answer();
         continue;
       }
       if (n < 0 && errno == EINTR) continue;
       if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
       // Hung up, or the connection failed. One that hangs up without a
       // line said nothing: a second copy looking whether this one runs.
-      if (!heard_.contains('\n')) return drop();
+      if (!heard_.ended()) return drop();
       return answer();
     }
   }
@@ -74,16 +68,15 @@ class Call : public QObject {
     if (answered_) return;
     answered_ = true;
     notifier_.setEnabled(false);
-    const qsizetype end = heard_.indexOf('\n');
-    const std::string token = end >= 0 ? heard_.left(end).toStdString() : std::string();
+    const std::string token = heard_.token();
     deleteLater();
-    onCall_(isActivationToken(token) ? token : std::string());
+    onCall_(token);
   }
 
   int socket_;
   std::function<void(const std::string&)> onCall_;
   QSocketNotifier notifier_;
-  QByteArray heard_;
+  posix::CallMessage heard_;
   bool answered_ = false;
 };
 

@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/posix/copysocket.h"
+
 class QSocketNotifier;
 class QWidget;
 
@@ -62,7 +64,7 @@ void bringForward(QWidget* mainWindow, const std::string& token = {});
 
 // An activation token as it may travel: printable ASCII, no spaces, at most
 // this long.
-constexpr size_t kMaxTokenLength = 1024;
-bool isActivationToken(const std::string& token);
+constexpr size_t kMaxTokenLength = posix::kMaxTokenLength;
+inline bool isActivationToken(const std::string& token) { return posix::isActivationToken(token); }
 
 }  // namespace zv::qt
