@@ -59,7 +59,7 @@ iconv -f UTF-16LE -t UTF-8 "$DIR/utf16/raw" > "$DIR/utf16/decoded" || { echo "no
 if grep -a -q 'machinepay=' "$DIR/utf16/raw"; then echo "UTF-8 added to the UTF-16 text"; ok=1; fi
 tr -d '\r' < "$DIR/utf16/decoded" > "$DIR/utf16/lines"
 once '^bank=4920$' "$DIR/utf16/lines" && once '^\[player1\]$' "$DIR/utf16/lines" &&
-  [ "$(grep -c '=' "$DIR/utf16/lines")" = 9 ] &&
+  once '^machinepay=' "$DIR/utf16/lines" &&
   once "^currentplayer=Zo$(printf '\303\253')\$" "$DIR/utf16/lines" || { echo "UTF-16 file:"; cat "$DIR/utf16/lines"; ok=1; }
 verdict "UTF-16" $ok
 
@@ -67,12 +67,13 @@ verdict "UTF-16" $ok
 mkdir -p "$DIR/many"
 { awk 'BEGIN { for (i = 0; i < 500000; i++) printf "[s%d]\nk=1\n", i }'; printf "$RECORD"
   awk 'BEGIN { for (i = 500000; i < 1000000; i++) printf "[s%d]\nk=1\n", i }'; } > "$DIR/many/sad.ini"
-size=$(wc -c < "$DIR/many/sad.ini")
+cp "$DIR/many/sad.ini" "$DIR/many/before"
 play "$DIR/many"
 ok=0
 [ "$(grep -c '^\[s' "$DIR/many/sad.ini")" = 1000000 ] || { echo "sections were lost"; ok=1; }
 once '^bank=4920$' "$DIR/many/sad.ini" && once '^\[player1\]$' "$DIR/many/sad.ini" || { echo "the record was not read"; ok=1; }
-[ "$(wc -c < "$DIR/many/sad.ini")" = "$size" ] || { echo "the file changed size"; ok=1; }
+# Byte for byte as it was, but for the history number the record gains.
+grep -v '^sequence=' "$DIR/many/sad.ini" | cmp -s - "$DIR/many/before" || { echo "the file changed"; ok=1; }
 verdict "a million sections" $ok
 
 # A value that is no number: told, naming the file and the key, before the
