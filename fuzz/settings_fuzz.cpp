@@ -20,6 +20,7 @@ namespace {
 
 using zv::Preferences;
 using zv::SoundPreferences;
+using zv::WindowPreferences;
 
 void check(bool ok, const char* what) {
   if (ok) return;
