@@ -363,7 +363,7 @@ Umgebung:
     </message>
     <message>
         <source>Insert credits with &lt;b&gt;COINS&lt;/b&gt; (%1 credits a press) or &lt;b&gt;Fast Money&lt;/b&gt; (%2 credits, as long as the credits come to at most %3 with them).</source>
-        <translation>Credits werfen Sie mit &lt;b&gt;COINS&lt;/b&gt; ein (%1 Credits je Druck) oder mit &lt;b&gt;Fast Money&lt;/b&gt; (%2 Credits, solange die Credits damit höchstens %3 erreichen).</translation>
+        <translation>Credits werfen Sie mit &lt;b&gt;MÜNZEN&lt;/b&gt; ein (%1 Credits je Druck) oder mit &lt;b&gt;Schnelles Geld&lt;/b&gt; (%2 Credits, solange die Credits damit höchstens %3 erreichen).</translation>
     </message>
     <message>
         <source>Lines and bets</source>
@@ -371,7 +371,7 @@ Umgebung:
     </message>
     <message>
         <source>The &lt;b&gt;PLAY&lt;/b&gt; buttons choose how many lines a spin plays: 1, 5, 10, 15 or 20. A &lt;b&gt;BET&lt;/b&gt; button sets the bet per line (1, 2, 3, 5, 10 or 20 credits) and spins. A spin costs the bet per line times the lines played; when that is more than your credits, the machine says &quot;Not enough credit !&quot; and does not spin. The space bar spins again at the last bet.</source>
-        <translation>Die &lt;b&gt;PLAY&lt;/b&gt;-Tasten wählen, wie viele Linien ein Dreh spielt: 1, 5, 10, 15 oder 20. Eine &lt;b&gt;BET&lt;/b&gt;-Taste setzt den Einsatz je Linie (1, 2, 3, 5, 10 oder 20 Credits) und dreht. Ein Dreh kostet den Einsatz je Linie mal die gespielten Linien; ist das mehr als Ihre Credits, sagt der Automat „Nicht genug Credits !“ und dreht nicht. Die Leertaste dreht noch einmal mit dem letzten Einsatz.</translation>
+        <translation>Die &lt;b&gt;LINIEN&lt;/b&gt;-Tasten wählen, wie viele Linien ein Dreh spielt: 1, 5, 10, 15 oder 20. Eine &lt;b&gt;EINSATZ&lt;/b&gt;-Taste setzt den Einsatz je Linie (1, 2, 3, 5, 10 oder 20 Credits) und dreht. Ein Dreh kostet den Einsatz je Linie mal die gespielten Linien; ist das mehr als Ihre Credits, sagt der Automat „Nicht genug Credits !“ und dreht nicht. Die Leertaste dreht noch einmal mit dem letzten Einsatz.</translation>
     </message>
     <message>
         <source>A played line pays when the same symbol stands on it on the first three reels from the left (three of a kind), on the fourth too (four of a kind) or on all five (five of a kind). Pays are in credits for each credit bet per line:</source>
@@ -413,7 +413,7 @@ Umgebung:
     </message>
     <message>
         <source>When the run is over, &lt;b&gt;TAKE WIN&lt;/b&gt; pays its total into your credits. While a run plays, the options and the History cannot be opened, and once it has played two spins neither can the pay table nor the About window; exit always works.</source>
-        <translation>Ist die Serie vorbei, zahlt &lt;b&gt;TAKE WIN&lt;/b&gt; ihre Summe in Ihre Credits. Während eine Serie läuft, lassen sich die Optionen und der Verlauf nicht öffnen, und sobald sie zwei Drehs gespielt hat, auch die Gewinntabelle und das Info-Fenster nicht; Beenden geht immer.</translation>
+        <translation>Ist die Serie vorbei, zahlt &lt;b&gt;GEWINN NEHMEN&lt;/b&gt; ihre Summe in Ihre Credits. Während eine Serie läuft, lassen sich die Optionen und der Verlauf nicht öffnen, und sobald sie zwei Drehs gespielt hat, auch die Gewinntabelle und das Info-Fenster nicht; Beenden geht immer.</translation>
     </message>
     <message>
         <source>Double up</source>
@@ -421,7 +421,7 @@ Umgebung:
     </message>
     <message>
         <source>After a winning spin (and after &lt;b&gt;TAKE WIN&lt;/b&gt; of a run), &lt;b&gt;DOUBLE UP&lt;/b&gt; lets you gamble the win on a card that is about to be drawn. Guess its colour with &lt;b&gt;Red&lt;/b&gt; or &lt;b&gt;Black&lt;/b&gt; to double the amount at risk, or its suit to quadruple it; a wrong guess loses it. Guess again as long as you are right, and take the amount into your credits with &lt;b&gt;Take Win&lt;/b&gt; whenever you like.</source>
-        <translation>Nach einem Gewinn (und nach &lt;b&gt;TAKE WIN&lt;/b&gt; einer Serie) lässt &lt;b&gt;DOUBLE UP&lt;/b&gt; Sie den Gewinn auf eine Karte setzen, die gleich gezogen wird. Raten Sie ihre Farbe mit &lt;b&gt;Red&lt;/b&gt; oder &lt;b&gt;Black&lt;/b&gt;, um den Betrag im Risiko zu verdoppeln, oder ihre Spielfarbe, um ihn zu vervierfachen; falsch geraten ist er verloren. Raten Sie weiter, solange Sie richtig liegen, und nehmen Sie den Betrag mit &lt;b&gt;Take Win&lt;/b&gt; in Ihre Credits, wann immer Sie wollen.</translation>
+        <translation>Nach einem Gewinn (und nach &lt;b&gt;GEWINN NEHMEN&lt;/b&gt; einer Serie) lässt &lt;b&gt;RISIKO&lt;/b&gt; Sie den Gewinn auf eine Karte setzen, die gleich gezogen wird. Raten Sie ihre Farbe mit &lt;b&gt;ROT&lt;/b&gt; oder &lt;b&gt;SCHWARZ&lt;/b&gt;, um den Betrag im Risiko zu verdoppeln, oder ihre Spielfarbe, um ihn zu vervierfachen; falsch geraten ist er verloren. Raten Sie weiter, solange Sie richtig liegen, und nehmen Sie den Betrag mit &lt;b&gt;NEHMEN&lt;/b&gt; in Ihre Credits, wann immer Sie wollen.</translation>
     </message>
     <message>
         <source>a large win is drawn again %1; returns %2</source>

@@ -363,7 +363,7 @@ Entorno:
     </message>
     <message>
         <source>Insert credits with &lt;b&gt;COINS&lt;/b&gt; (%1 credits a press) or &lt;b&gt;Fast Money&lt;/b&gt; (%2 credits, as long as the credits come to at most %3 with them).</source>
-        <translation>Introduzca créditos con &lt;b&gt;COINS&lt;/b&gt; (%1 créditos por pulsación) o &lt;b&gt;Fast Money&lt;/b&gt; (%2 créditos, mientras los créditos no pasen de %3 con ellos).</translation>
+        <translation>Introduzca créditos con &lt;b&gt;MONEDAS&lt;/b&gt; (%1 créditos por pulsación) o &lt;b&gt;Dinero rápido&lt;/b&gt; (%2 créditos, mientras los créditos no pasen de %3 con ellos).</translation>
     </message>
     <message>
         <source>Lines and bets</source>
@@ -371,7 +371,7 @@ Entorno:
     </message>
     <message>
         <source>The &lt;b&gt;PLAY&lt;/b&gt; buttons choose how many lines a spin plays: 1, 5, 10, 15 or 20. A &lt;b&gt;BET&lt;/b&gt; button sets the bet per line (1, 2, 3, 5, 10 or 20 credits) and spins. A spin costs the bet per line times the lines played; when that is more than your credits, the machine says &quot;Not enough credit !&quot; and does not spin. The space bar spins again at the last bet.</source>
-        <translation>Los botones &lt;b&gt;PLAY&lt;/b&gt; eligen cuántas líneas juega una tirada: 1, 5, 10, 15 o 20. Un botón &lt;b&gt;BET&lt;/b&gt; fija la apuesta por línea (1, 2, 3, 5, 10 o 20 créditos) y gira. Una tirada cuesta la apuesta por línea por las líneas jugadas; si eso es más que sus créditos, la máquina dice «¡Crédito insuficiente!» y no gira. La barra espaciadora vuelve a girar con la última apuesta.</translation>
+        <translation>Los botones &lt;b&gt;LÍNEAS&lt;/b&gt; eligen cuántas líneas juega una tirada: 1, 5, 10, 15 o 20. Un botón &lt;b&gt;APUESTA&lt;/b&gt; fija la apuesta por línea (1, 2, 3, 5, 10 o 20 créditos) y gira. Una tirada cuesta la apuesta por línea por las líneas jugadas; si eso es más que sus créditos, la máquina dice «¡Crédito insuficiente!» y no gira. La barra espaciadora vuelve a girar con la última apuesta.</translation>
     </message>
     <message>
         <source>A played line pays when the same symbol stands on it on the first three reels from the left (three of a kind), on the fourth too (four of a kind) or on all five (five of a kind). Pays are in credits for each credit bet per line:</source>
@@ -413,7 +413,7 @@ Entorno:
     </message>
     <message>
         <source>When the run is over, &lt;b&gt;TAKE WIN&lt;/b&gt; pays its total into your credits. While a run plays, the options and the History cannot be opened, and once it has played two spins neither can the pay table nor the About window; exit always works.</source>
-        <translation>Cuando la serie termina, &lt;b&gt;TAKE WIN&lt;/b&gt; paga su total a sus créditos. Mientras se juega una serie no se pueden abrir las opciones ni el historial, y en cuanto ha jugado dos tiradas, tampoco la tabla de premios ni la ventana Acerca de; Salir funciona siempre.</translation>
+        <translation>Cuando la serie termina, &lt;b&gt;COBRAR&lt;/b&gt; paga su total a sus créditos. Mientras se juega una serie no se pueden abrir las opciones ni el historial, y en cuanto ha jugado dos tiradas, tampoco la tabla de premios ni la ventana Acerca de; Salir funciona siempre.</translation>
     </message>
     <message>
         <source>Double up</source>
@@ -421,7 +421,7 @@ Entorno:
     </message>
     <message>
         <source>After a winning spin (and after &lt;b&gt;TAKE WIN&lt;/b&gt; of a run), &lt;b&gt;DOUBLE UP&lt;/b&gt; lets you gamble the win on a card that is about to be drawn. Guess its colour with &lt;b&gt;Red&lt;/b&gt; or &lt;b&gt;Black&lt;/b&gt; to double the amount at risk, or its suit to quadruple it; a wrong guess loses it. Guess again as long as you are right, and take the amount into your credits with &lt;b&gt;Take Win&lt;/b&gt; whenever you like.</source>
-        <translation>Tras una tirada ganadora (y tras &lt;b&gt;TAKE WIN&lt;/b&gt; de una serie), &lt;b&gt;DOUBLE UP&lt;/b&gt; le deja apostar el premio a una carta que está a punto de salir. Adivine su color con &lt;b&gt;Red&lt;/b&gt; o &lt;b&gt;Black&lt;/b&gt; para doblar la cantidad en juego, o su palo para cuadruplicarla; un error la pierde. Siga adivinando mientras acierte, y pase la cantidad a sus créditos con &lt;b&gt;Take Win&lt;/b&gt; cuando quiera.</translation>
+        <translation>Tras una tirada ganadora (y tras &lt;b&gt;COBRAR&lt;/b&gt; de una serie), &lt;b&gt;DOBLE O NADA&lt;/b&gt; le deja apostar el premio a una carta que está a punto de salir. Adivine su color con &lt;b&gt;ROJO&lt;/b&gt; o &lt;b&gt;NEGRO&lt;/b&gt; para doblar la cantidad en juego, o su palo para cuadruplicarla; un error la pierde. Siga adivinando mientras acierte, y pase la cantidad a sus créditos con &lt;b&gt;COBRAR&lt;/b&gt; cuando quiera.</translation>
     </message>
     <message>
         <source>a large win is drawn again %1; returns %2</source>

@@ -364,7 +364,7 @@ Environnement :
     </message>
     <message>
         <source>Insert credits with &lt;b&gt;COINS&lt;/b&gt; (%1 credits a press) or &lt;b&gt;Fast Money&lt;/b&gt; (%2 credits, as long as the credits come to at most %3 with them).</source>
-        <translation>Insérez des crédits avec &lt;b&gt;COINS&lt;/b&gt; (%1 crédits par appui) ou &lt;b&gt;Fast Money&lt;/b&gt; (%2 crédits, tant que les crédits n&apos;atteignent pas plus de %3 avec eux).</translation>
+        <translation>Insérez des crédits avec &lt;b&gt;PIÈCES&lt;/b&gt; (%1 crédits par appui) ou &lt;b&gt;Argent rapide&lt;/b&gt; (%2 crédits, tant que les crédits n&apos;atteignent pas plus de %3 avec eux).</translation>
     </message>
     <message>
         <source>Lines and bets</source>
@@ -372,7 +372,7 @@ Environnement :
     </message>
     <message>
         <source>The &lt;b&gt;PLAY&lt;/b&gt; buttons choose how many lines a spin plays: 1, 5, 10, 15 or 20. A &lt;b&gt;BET&lt;/b&gt; button sets the bet per line (1, 2, 3, 5, 10 or 20 credits) and spins. A spin costs the bet per line times the lines played; when that is more than your credits, the machine says &quot;Not enough credit !&quot; and does not spin. The space bar spins again at the last bet.</source>
-        <translation>Les boutons &lt;b&gt;PLAY&lt;/b&gt; choisissent combien de lignes joue un tour : 1, 5, 10, 15 ou 20. Un bouton &lt;b&gt;BET&lt;/b&gt; fixe la mise par ligne (1, 2, 3, 5, 10 ou 20 crédits) et lance les rouleaux. Un tour coûte la mise par ligne fois les lignes jouées ; si c&apos;est plus que vos crédits, la machine dit « Crédit insuffisant ! » et ne tourne pas. La barre d&apos;espace relance à la dernière mise.</translation>
+        <translation>Les boutons &lt;b&gt;LIGNES&lt;/b&gt; choisissent combien de lignes joue un tour : 1, 5, 10, 15 ou 20. Un bouton &lt;b&gt;MISE&lt;/b&gt; fixe la mise par ligne (1, 2, 3, 5, 10 ou 20 crédits) et lance les rouleaux. Un tour coûte la mise par ligne fois les lignes jouées ; si c&apos;est plus que vos crédits, la machine dit « Crédit insuffisant ! » et ne tourne pas. La barre d&apos;espace relance à la dernière mise.</translation>
     </message>
     <message>
         <source>A played line pays when the same symbol stands on it on the first three reels from the left (three of a kind), on the fourth too (four of a kind) or on all five (five of a kind). Pays are in credits for each credit bet per line:</source>
@@ -414,7 +414,7 @@ Environnement :
     </message>
     <message>
         <source>When the run is over, &lt;b&gt;TAKE WIN&lt;/b&gt; pays its total into your credits. While a run plays, the options and the History cannot be opened, and once it has played two spins neither can the pay table nor the About window; exit always works.</source>
-        <translation>Une fois la série terminée, &lt;b&gt;TAKE WIN&lt;/b&gt; verse son total dans vos crédits. Pendant une série, les options et l&apos;historique ne s&apos;ouvrent pas, et dès qu&apos;elle a joué deux tours, ni la table des gains ni la fenêtre À propos ; Quitter fonctionne toujours.</translation>
+        <translation>Une fois la série terminée, &lt;b&gt;ENCAISSER&lt;/b&gt; verse son total dans vos crédits. Pendant une série, les options et l&apos;historique ne s&apos;ouvrent pas, et dès qu&apos;elle a joué deux tours, ni la table des gains ni la fenêtre À propos ; Quitter fonctionne toujours.</translation>
     </message>
     <message>
         <source>Double up</source>
@@ -422,7 +422,7 @@ Environnement :
     </message>
     <message>
         <source>After a winning spin (and after &lt;b&gt;TAKE WIN&lt;/b&gt; of a run), &lt;b&gt;DOUBLE UP&lt;/b&gt; lets you gamble the win on a card that is about to be drawn. Guess its colour with &lt;b&gt;Red&lt;/b&gt; or &lt;b&gt;Black&lt;/b&gt; to double the amount at risk, or its suit to quadruple it; a wrong guess loses it. Guess again as long as you are right, and take the amount into your credits with &lt;b&gt;Take Win&lt;/b&gt; whenever you like.</source>
-        <translation>Après un tour gagnant (et après &lt;b&gt;TAKE WIN&lt;/b&gt; d&apos;une série), &lt;b&gt;DOUBLE UP&lt;/b&gt; vous laisse jouer le gain sur une carte sur le point d&apos;être tirée. Devinez sa couleur avec &lt;b&gt;Red&lt;/b&gt; ou &lt;b&gt;Black&lt;/b&gt; pour doubler la somme en jeu, ou son enseigne pour la quadrupler ; une erreur la perd. Devinez encore tant que vous avez raison, et prenez la somme dans vos crédits avec &lt;b&gt;Take Win&lt;/b&gt; quand vous voulez.</translation>
+        <translation>Après un tour gagnant (et après &lt;b&gt;ENCAISSER&lt;/b&gt; d&apos;une série), &lt;b&gt;QUITTE OU DOUBLE&lt;/b&gt; vous laisse jouer le gain sur une carte sur le point d&apos;être tirée. Devinez sa couleur avec &lt;b&gt;ROUGE&lt;/b&gt; ou &lt;b&gt;NOIR&lt;/b&gt; pour doubler la somme en jeu, ou son enseigne pour la quadrupler ; une erreur la perd. Devinez encore tant que vous avez raison, et prenez la somme dans vos crédits avec &lt;b&gt;ENCAISSER&lt;/b&gt; quand vous voulez.</translation>
     </message>
     <message>
         <source>a large win is drawn again %1; returns %2</source>
