@@ -6,7 +6,9 @@
 # desktop's font settings that used to make it refuse (Xft.dpi 144 with
 # Qt's scaling off, 120 and 144 with the scale rounded), and its window
 # stands inside the work area; "640 X 480 Large" in the options draws it
-# larger and still inside, on this screen and on an 800 x 600 one. The
+# larger and still inside, on this screen and on an 800 x 600 one, and keeps
+# that size while the History window, drawn smaller to fit, opens and
+# closes. The
 # window's class is the desktop entry's StartupWMClass, and its icon comes
 # at every size from 16 to 256 pixels. Then the desktop's own tests of
 # seams, text and space run on this X server at twice the pixel size.
@@ -105,12 +107,24 @@ done
 screen_size SSOption2
 inside "1280 x 1024, 640 x 480 Large"
 [ "$WIDTH" -gt "$SMALL" ] || fail "640 x 480 Large did not draw the window larger"
-# The History window is the largest: opened, it is inside too.
-echo "menu mnuhistory" >>"$DIR/commands"
-HISTORY=$(xdotool search --sync --name "History" | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$HISTORY")"
-[ $((Y + HEIGHT)) -le $((AREA_Y + AREA_H)) ] && [ $((X + WIDTH)) -le $((AREA_X + AREA_W)) ] ||
-  fail "the History window (${WIDTH}x$HEIGHT at $X,$Y) is not inside the work area"
+LARGE=$SHOWN
+# The History window is the largest: opened, it is inside too, drawn smaller
+# than the main window, which keeps its size while it is open and after.
+for round in 1 2; do
+  echo "menu mnuhistory" >>"$DIR/commands"
+  HISTORY=$(xdotool search --sync --name "History" | head -n 1)
+  sleep 0.5
+  MAIN=$WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$HISTORY")"
+  [ $((Y + HEIGHT)) -le $((AREA_Y + AREA_H)) ] && [ $((X + WIDTH)) -le $((AREA_X + AREA_W)) ] ||
+    fail "the History window (${WIDTH}x$HEIGHT at $X,$Y) is not inside the work area"
+  WINDOW=$MAIN
+  inside "History open"
+  [ "$SHOWN" = "$LARGE" ] || fail "the main window went from $LARGE to $SHOWN as History opened"
+  echo "close frmhistory" >>"$DIR/commands"
+  inside "History closed"
+  [ "$SHOWN" = "$LARGE" ] || fail "the main window went from $LARGE to $SHOWN once History closed"
+done
 stop
 
 display 800 600

@@ -29,6 +29,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <climits>
+#include <limits>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -1043,7 +1044,7 @@ class ControlWidget : public QWidget {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
-    const int w = std::max(1, static_cast<int>(std::lround(host_.scale())));
+    const int w = std::max(1, static_cast<int>(std::lround(host_.scaleOf(this))));
     for (int i = 0; i < 4 * w; ++i) {
       p.setPen(QPen(i >= w && i < 3 * w ? QColor(255, 255, 255) : QColor(0, 0, 0), 1));
       p.drawRect(r.adjusted(i, i, -1 - i, -1 - i));
@@ -1052,14 +1053,14 @@ class ControlWidget : public QWidget {
   }
 
   void drawShapes(QPainter& p) {
-    const double k = host_.scale() / 15.0;
+    const double k = host_.scaleOf(this) / 15.0;
     auto at = [k](const std::pair<int32_t, int32_t>& pt) {
       return QPointF(pt.first * k, pt.second * k);
     };
     for (const Shape& s : c_.shapes()) {
       if (s.points.empty()) continue;
       QPen pen(colourOf(s.colour));
-      pen.setWidthF(s.widthPixels * host_.scale());
+      pen.setWidthF(s.widthPixels * host_.scaleOf(this));
       pen.setJoinStyle(Qt::RoundJoin);
       pen.setCapStyle(Qt::RoundCap);
       switch (s.kind) {
@@ -1080,7 +1081,7 @@ class ControlWidget : public QWidget {
           break;
         }
         case Shape::Kind::Dot: {
-          const double d = s.widthPixels * host_.scale();
+          const double d = s.widthPixels * host_.scaleOf(this);
           p.setPen(Qt::NoPen);
           p.setBrush(colourOf(s.colour));
           p.drawEllipse(at(s.points[0]), d / 2, d / 2);
@@ -1171,10 +1172,10 @@ class ClientArea : public QWidget {
     for (const auto& c : form_.controls()) {
       if (c->kind() != ControlKind::LineShape || !c->visible() || c->container()) continue;
       QPen pen(colourOf(c->lineColour()));
-      pen.setWidthF(c->lineWidthPixels * host_.scale());
+      pen.setWidthF(c->lineWidthPixels * host_.scaleOf(this));
       pen.setCapStyle(Qt::FlatCap);
       p.setPen(pen);
-      const double k = host_.scale() / 15.0;
+      const double k = host_.scaleOf(this) / 15.0;
       p.drawLine(QPointF(c->x1() * k, c->y1() * k), QPointF(c->x2() * k, c->y2() * k));
     }
     if (firstPaint) {
@@ -1414,22 +1415,35 @@ class FormWindow : public QMainWindow {
     return it == widgets_.end() ? nullptr : it->second;
   }
 
+  // The scale this window is drawn at: the presentation's, or less when
+  // the window would not fit at it.
+  double scale() const { return std::min(host_.scale(), cap_); }
+  // Draws the window at no more than cap (from now on); none: at the
+  // presentation's.
+  void capScale(double cap) {
+    if (std::abs(cap - cap_) < 1e-9) return;
+    const double before = scale();
+    cap_ = cap;
+    if (std::abs(scale() - before) > 1e-9) relayout();
+  }
+
   void relayout() {
-    const QFont base = host_.fontFor(form_.font);
+    const double k = scale();
+    const QFont base = host_.fontFor(form_.font, k);
     client_->setFont(base);
     for (const auto& c : form_.controls()) {
       QWidget* w = widgetFor(*c);
       if (!w) continue;
-      w->setFont(host_.fontFor(c->font));
+      w->setFont(host_.fontFor(c->font, k));
       place(*c, w);
     }
-    const QSize client(host_.px(form_.clientWidth()), host_.px(form_.clientHeight()));
+    const QSize client(host_.px(form_.clientWidth(), k), host_.px(form_.clientHeight(), k));
     client_->setFixedSize(client);
     // The menus' font grows with the layout (9 points at its 96 pixels per
     // inch), whatever the desktop's font setting; a menu opens as a window of
     // its own and takes no font from the bar.
     QFont menuFont(familyFor("MS Sans Serif"));
-    menuFont.setPixelSize(std::max(12, host_.px(180)));
+    menuFont.setPixelSize(std::max(12, host_.px(180, k)));
     menuBar()->setFont(menuFont);
     for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->setFont(menuFont);
     const int menu = menuBar()->isVisible() || !form_.menus().empty()
@@ -1646,10 +1660,10 @@ class FormWindow : public QMainWindow {
   // its round ends and antialiased edges included.
   QRect lineRect(const Control& c) const {
     if (!c.visible() || c.container()) return {};
-    const double k = host_.scale() / 15.0;
+    const double k = scale() / 15.0;
     const QRectF ends = QRectF(QPointF(c.x1() * k, c.y1() * k), QPointF(c.x2() * k, c.y2() * k))
                             .normalized();
-    const double reach = c.lineWidthPixels * host_.scale() / 2 + 2;
+    const double reach = c.lineWidthPixels * scale() / 2 + 2;
     return ends.adjusted(-reach, -reach, reach, reach).toAlignedRect();
   }
 
@@ -1662,8 +1676,9 @@ class FormWindow : public QMainWindow {
       left += k->left();
       top += k->top();
     }
-    const QRect r = host_.rectFor(left + c.left(), top + c.top(), c.width(), c.height())
-                        .translated(-host_.px(left), -host_.px(top));
+    const double k = scale();
+    const QRect r = host_.rectFor(left + c.left(), top + c.top(), c.width(), c.height(), k)
+                        .translated(-host_.px(left, k), -host_.px(top, k));
     if (c.autoSize) {
       w->move(r.topLeft());
       if (auto* cw = dynamic_cast<ControlWidget*>(w)) cw->autoSize();
@@ -1713,7 +1728,7 @@ class FormWindow : public QMainWindow {
         }
         break;
       case Prop::Look:
-        w->setFont(host_.fontFor(c.font));
+        w->setFont(host_.fontFor(c.font, scale()));
         break;
       case Prop::Items:
         if (auto* l = dynamic_cast<ListWidget*>(w)) l->sync();
@@ -1831,6 +1846,7 @@ class FormWindow : public QMainWindow {
   QSize placedSize_;
   bool gone_ = false;
   bool detached_ = false;
+  double cap_ = std::numeric_limits<double>::infinity();
   ClientArea* client_;
   std::unordered_map<const Control*, QWidget*> widgets_;
   std::unordered_map<std::string, QAction*> actions_;
@@ -1985,18 +2001,20 @@ void QtWindows::attach(Form& form) {
     fitFullScreen();
   }
   // A window that would not fit in the space the desktop leaves, as it is
-  // or with the frame it gets once on screen, makes every window smaller.
+  // or with the frame it gets once on screen, is drawn smaller; in full
+  // screen, where every window has the one scale, each window the game has
+  // opened makes it smaller as far as it must.
   QPointer<QWidget> placed(w);
   watchFrame(w, [this, placed](QMargins frame) {
     if (placed) frameKnown(frame);
   });
   const QSize twips(form.clientWidth(), form.clientHeight());
   QSize& opened = opened_[form.name()];
-  if (opened != twips) {
-    opened = twips;
-    if (presented_ && !desktopSpace(w->screen()).contains(QRect(origin(), w->size().grownBy(frame_))))
-      fit();
-  }
+  const bool newSize = opened != twips;
+  opened = twips;
+  if ((newSize || !fullScreen_) && presented_ &&
+      !desktopSpace(w->screen()).contains(QRect(origin(), w->size().grownBy(frame_))))
+    fit();
   w->client()->firstPaint = [this, &form] {
     if (onFirstPaint) onFirstPaint(form);
     // What waits for the first frame runs once this one is on screen.
@@ -2055,6 +2073,8 @@ void QtWindows::fitFullScreen() {
   if (!screen) screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const std::string mainName = windows_.empty() ? std::string() : windows_.front()->form().name();
+  // One scale for every window here.
+  for (FormWindow* w : windows_) w->capScale(std::numeric_limits<double>::infinity());
   setScale(fullScreenScale(screen->geometry().size(), frame_, [this, &mainName](double s) {
     setScale(s);
     // The secondary windows with their frames; the main window has none.
@@ -2074,13 +2094,24 @@ void QtWindows::fit() {
   if (!screen) screen = QGuiApplication::primaryScreen();
   const QRect space = desktopSpace(screen);
   if (!presented_ || space.isEmpty()) return;
-  setScale(fittingScale(*presented_, space.translated(-space.topLeft()), frame_, [this](double s) {
+  const QRect area = space.translated(-space.topLeft());
+  // The main window sets the scale; it keeps it whatever else opens.
+  FormWindow* main = windows_.empty() ? nullptr : windows_.front();
+  if (main) main->capScale(std::numeric_limits<double>::infinity());
+  setScale(fittingScale(*presented_, area, frame_, [this, main](double s) {
     setScale(s);
     std::vector<QSize> sizes;
-    for (FormWindow* w : windows_) sizes.push_back(w->size());
-    for (const auto& [name, twips] : opened_) sizes.emplace_back(px(twips.width()), px(twips.height()));
+    if (main) sizes.push_back(main->size());
     return sizes;
   }));
+  // A window that would not fit at that scale is drawn smaller on its own.
+  for (FormWindow* w : windows_) {
+    if (w == main) continue;
+    w->capScale(fittingScale(*presented_, area, frame_, [w](double s) {
+      w->capScale(s);
+      return std::vector<QSize>{w->size()};
+    }));
+  }
 }
 
 void QtWindows::frameKnown(QMargins frame) {
@@ -2101,20 +2132,28 @@ void QtWindows::setScale(double s) {
   for (FormWindow* w : windows_) w->relayout();
 }
 
-int QtWindows::px(int32_t twips) const {
-  return static_cast<int>(std::lround(twips * scale_ / 15.0));
+int QtWindows::px(int32_t twips, double scale) {
+  return static_cast<int>(std::lround(twips * scale / 15.0));
 }
 
-QRect QtWindows::rectFor(int32_t left, int32_t top, int32_t width, int32_t height) const {
+QRect QtWindows::rectFor(int32_t left, int32_t top, int32_t width, int32_t height,
+                         double scale) const {
   // Edges are rounded, not sizes, so neighbouring controls stay flush.
-  const int l = px(left), t = px(top);
-  return QRect(l, t, px(left + width) - l, px(top + height) - t);
+  const int l = px(left, scale), t = px(top, scale);
+  return QRect(l, t, px(left + width, scale) - l, px(top + height, scale) - t);
 }
 
-QFont QtWindows::fontFor(const Font& f) const {
+double QtWindows::scaleOf(const QWidget* w) const {
+  const QWidget* top = w ? w->window() : nullptr;
+  for (FormWindow* fw : windows_)
+    if (fw == top) return fw->scale();
+  return scale_;
+}
+
+QFont QtWindows::fontFor(const Font& f, double scale) const {
   QFont font(familyFor(f.family));
-  // Points at the layout's 96 pixels per inch, times the presentation scale.
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.points * 96.0 / 72.0 * scale_))));
+  // Points at the layout's 96 pixels per inch, times the window's scale.
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.points * 96.0 / 72.0 * scale))));
   font.setBold(f.bold);
   // The stand-in for MS Sans Serif runs a little wider than the original;
   // narrowed, captions laid out with spaces fit their controls as designed.

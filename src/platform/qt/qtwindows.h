@@ -286,16 +286,22 @@ class QtWindows : public Windows {
   double scale() const { return scale_; }
   void setScale(double s);
   // The size of screen the game is presented as, none for its natural size:
-  // every window is drawn at the scale at which that screen fills the space
-  // the desktop leaves, lowered so far as a window the game has opened would
-  // not fit in that space with its frame.
+  // the main window is drawn at the scale at which that screen fills the
+  // space the desktop leaves, lowered so far as it would not fit in that
+  // space with its frame, and so is every other window, unless it would not
+  // fit at that scale: it alone is drawn smaller, so that it does.
   void present(std::optional<QSize> screen);
+  // The scale a widget is drawn at: its window's.
+  double scaleOf(const QWidget* w) const;
   // Where a window placed at left 0, top 0 stands: the top-left corner of
   // the space the desktop leaves.
   QPoint origin() const;
-  int px(int32_t twips) const;
-  QRect rectFor(int32_t left, int32_t top, int32_t width, int32_t height) const;
-  QFont fontFor(const Font& f) const;
+  // Pixels of the presentation scale, or of the scale given.
+  int px(int32_t twips) const { return px(twips, scale_); }
+  static int px(int32_t twips, double scale);
+  QRect rectFor(int32_t left, int32_t top, int32_t width, int32_t height, double scale) const;
+  QFont fontFor(const Font& f) const { return fontFor(f, scale_); }
+  QFont fontFor(const Font& f, double scale) const;
 
   ArtCache& art() { return art_; }
   // Brings every change since the last call on screen now.
