@@ -3,7 +3,7 @@
 // Reading what the game keeps beside the record, from files at their worst:
 // - opening the History window's games of a full history (1,000 games):
 //   what it costs once the file has been read;
-// - the first read of a history of one 40 MB line, and of 20 MB of empty
+// - the first read of a history of one 40 MB line (an array of numbers), and of 20 MB of empty
 //   lines, and the start-up's read of a settings file of 60 MB of line
 //   ends: the time, and the most memory the reading took over the file's
 //   size (each read in a process of its own, so that the peaks stay apart).
@@ -92,7 +92,15 @@ void inChild(benchmark::State& state, Make make, Read read) {
 
 void BM_HistoryOfOneLongLine(benchmark::State& state) {
   inChild(
-      state, [] { return "[" + std::string(40u << 20, '1') + "]\n"; },
+      state,
+      [] {
+        // An array of twenty million numbers, as a damaged or planted line
+        // could be: the most a parser would build from it.
+        std::string line = "[1";
+        line.reserve(40u << 20);
+        while (line.size() < (40u << 20)) line += ",1";
+        return line + "]\n";
+      },
       [](const std::string& text) {
         Files files;
         files.text = text;
