@@ -154,7 +154,7 @@ Die übrigen Befehlszeilenoptionen von Qt werden ebenfalls an Qt übergeben.
                      the six player slots: credits, statistics and names
                      (XDG_CONFIG_HOME is ~/.config when unset)
   $XDG_CONFIG_HOME/zuruv-valdoran/settings.ini
-                     the sound settings
+                     the sound settings, and whether the game fills the screen
   $XDG_DATA_HOME/zuruv-valdoran/history/
                      the last games of each slot (XDG_DATA_HOME is
                      ~/.local/share when unset)
@@ -165,7 +165,7 @@ Die übrigen Befehlszeilenoptionen von Qt werden ebenfalls an Qt übergeben.
                      die sechs Spielerplätze: Credits, Statistik und Namen
                      (XDG_CONFIG_HOME ist ~/.config, wenn nicht gesetzt)
   $XDG_CONFIG_HOME/zuruv-valdoran/settings.ini
-                     die Toneinstellungen
+                     die Toneinstellungen und ob das Spiel den Bildschirm füllt
   $XDG_DATA_HOME/zuruv-valdoran/history/
                      die letzten Spiele jedes Platzes (XDG_DATA_HOME ist
                      ~/.local/share, wenn nicht gesetzt)

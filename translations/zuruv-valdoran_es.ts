@@ -154,7 +154,7 @@ Las demás opciones de línea de órdenes de Qt también se le pasan.
                      the six player slots: credits, statistics and names
                      (XDG_CONFIG_HOME is ~/.config when unset)
   $XDG_CONFIG_HOME/zuruv-valdoran/settings.ini
-                     the sound settings
+                     the sound settings, and whether the game fills the screen
   $XDG_DATA_HOME/zuruv-valdoran/history/
                      the last games of each slot (XDG_DATA_HOME is
                      ~/.local/share when unset)
@@ -165,7 +165,7 @@ Las demás opciones de línea de órdenes de Qt también se le pasan.
                      los seis puestos de jugador: créditos, estadísticas y
                      nombres (XDG_CONFIG_HOME es ~/.config si no está definida)
   $XDG_CONFIG_HOME/zuruv-valdoran/settings.ini
-                     los ajustes de sonido
+                     los ajustes de sonido, y si el juego llena la pantalla
   $XDG_DATA_HOME/zuruv-valdoran/history/
                      las últimas partidas de cada puesto (XDG_DATA_HOME es
                      ~/.local/share si no está definida)

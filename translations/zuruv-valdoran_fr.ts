@@ -155,7 +155,7 @@ Les autres options de ligne de commande de Qt lui sont aussi transmises.
                      the six player slots: credits, statistics and names
                      (XDG_CONFIG_HOME is ~/.config when unset)
   $XDG_CONFIG_HOME/zuruv-valdoran/settings.ini
-                     the sound settings
+                     the sound settings, and whether the game fills the screen
   $XDG_DATA_HOME/zuruv-valdoran/history/
                      the last games of each slot (XDG_DATA_HOME is
                      ~/.local/share when unset)
@@ -166,7 +166,7 @@ Les autres options de ligne de commande de Qt lui sont aussi transmises.
                      les six places de joueur&#xa0;: crédits, statistiques, noms
                      (XDG_CONFIG_HOME vaut ~/.config s&apos;il n&apos;est pas défini)
   $XDG_CONFIG_HOME/zuruv-valdoran/settings.ini
-                     les réglages du son
+                     les réglages du son, et si le jeu remplit l&apos;écran
   $XDG_DATA_HOME/zuruv-valdoran/history/
                      les dernières parties de chaque place (XDG_DATA_HOME
                      vaut ~/.local/share s&apos;il n&apos;est pas défini)

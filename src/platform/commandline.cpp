@@ -145,7 +145,7 @@ std::string gameHelpText(const Texts& texts) {
                        "                     the six player slots: credits, statistics and names\n"
                        "                     (XDG_CONFIG_HOME is ~/.config when unset)\n"
                        "  $XDG_CONFIG_HOME/zuruv-valdoran/settings.ini\n"
-                       "                     the sound settings\n"
+                       "                     the sound settings, and whether the game fills the screen\n"
                        "  $XDG_DATA_HOME/zuruv-valdoran/history/\n"
                        "                     the last games of each slot (XDG_DATA_HOME is\n"
                        "                     ~/.local/share when unset)\n")) +
