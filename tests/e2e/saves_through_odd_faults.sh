@@ -13,6 +13,9 @@ DIR=$(mktemp -d)
 PID=
 trap '[ -n "$PID" ] && kill -KILL $PID 2>/dev/null; rm -rf "$DIR"' EXIT
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ZV_AUTO_ANSWER=1
+# The fault library is preloaded ahead of everything, also of the address
+# sanitizer's runtime in a sanitized build; the sanitizer works all the same.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 CC=${CC:-cc}
 command -v "$CC" >/dev/null || { echo "a C compiler is needed"; exit 77; }
 "$CC" -shared -fPIC -O2 -o "$DIR/faults.so" "$(dirname "$0")/lib/fsync_faults.c" -ldl
