@@ -31,15 +31,6 @@ fail() {
   echo "--- the record:"; cat "$DIR/config/sad.ini"
   exit 1
 }
-marks() { wc -l <"$DIR/trace"; }
-await() {  # AFTER PATTERN [TRIES]: a line matching PATTERN after line AFTER of the trace
-  i=0
-  while ! tail -n +"$(($1 + 1))" "$DIR/trace" | grep -q -E "$2"; do
-    i=$((i + 1))
-    if [ $i -gt "${3:-100}" ] || ! kill -0 $GAME 2>/dev/null; then return 1; fi
-    sleep 0.05
-  done
-}
 centre() {  # FORM NAME: where a control or a menu command was last placed, its centre
   awk -v f="$1" -v n="$2" '($1 == "control" || $1 == "menu") && $2 == f && $3 == n {
       x = $4 + int($6 / 2); y = $5 + int($7 / 2) } END { if (x != "") print x, y }' "$DIR/trace"

@@ -24,15 +24,6 @@ fail() {
   echo "--- the game's output:"; cat "$DIR/game.log"
   exit 1
 }
-marks() { wc -l <"$DIR/trace"; }
-await() {  # AFTER PATTERN [TRIES]: a line matching PATTERN after line AFTER of the trace
-  i=0
-  while ! tail -n +"$(($1 + 1))" "$DIR/trace" | grep -q -E "$2"; do
-    i=$((i + 1))
-    if [ $i -gt "${3:-100}" ] || ! kill -0 $GAME 2>/dev/null; then return 1; fi
-    sleep 0.05
-  done
-}
 has() {  # LINE: the trace holds exactly this line
   grep -qxF "$1" "$DIR/trace" || fail "the trace has no line \"$1\""
 }

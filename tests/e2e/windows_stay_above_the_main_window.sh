@@ -26,29 +26,13 @@ fail() {
 start_xvfb 1280x1024
 : >"$DIR/trace"
 : >"$DIR/commands"
-openbox --sm-disable >"$DIR/wm.log" 2>&1 &
-WM=$!
-i=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  i=$((i + 1))
-  [ $i -gt 100 ] && fail "openbox did not start"
-  sleep 0.1
-done
+start_openbox
 
 export XDG_CONFIG_HOME="$DIR/config" XDG_DATA_HOME="$DIR/data" XDG_CACHE_HOME="$DIR/cache" \
   SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb ZV_TRACE_INPUT="$DIR/trace" ZV_COMMANDS="$DIR/commands"
 "$BIN" >"$DIR/game.log" 2>&1 &
 GAME=$!
 
-marks() { wc -l <"$DIR/trace"; }
-await() {  # AFTER PATTERN [TRIES]: a line matching PATTERN after line AFTER of the trace
-  i=0
-  while ! tail -n +"$(($1 + 1))" "$DIR/trace" | grep -q -E "$2"; do
-    i=$((i + 1))
-    if [ $i -gt "${3:-100}" ] || ! kill -0 $GAME 2>/dev/null; then return 1; fi
-    sleep 0.05
-  done
-}
 await 0 '^menu valdoran mnuhistory ' 400 || fail "the game did not show its window"
 MAIN=$(xdotool search --sync --name '^Current Player' | head -n 1)
 

@@ -56,6 +56,31 @@ class Units {
 
 bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
+// The character whose UTF-8 form starts at text[i] and how many bytes that
+// form takes; no bytes (and the byte itself) where no whole, shortest form
+// of a character starts there.
+struct Utf8Char {
+  uint32_t cp;
+  size_t bytes;
+};
+Utf8Char utf8At(std::string_view text, size_t i) {
+  const auto b = static_cast<unsigned char>(text[i]);
+  if (b < 0x80) return {b, 1};
+  size_t need = 0;
+  uint32_t cp = 0, least = 0;
+  if (b >= 0xC2 && b < 0xE0) need = 2, cp = b & 0x1F, least = 0x80;
+  else if (b >= 0xE0 && b < 0xF0) need = 3, cp = b & 0x0F, least = 0x800;
+  else if (b >= 0xF0 && b < 0xF5) need = 4, cp = b & 0x07, least = 0x10000;
+  bool whole = need > 0 && i + need <= text.size();
+  for (size_t k = 1; whole && k < need; ++k) {
+    const auto c = static_cast<unsigned char>(text[i + k]);
+    whole = isContinuation(c);
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  if (!whole || cp < least || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return {b, 0};
+  return {cp, need};
+}
+
 // A value stored as bytes: each character of its text is one byte, a
 // character above 0xFF (or a byte that is not UTF-8) '?', and one beyond
 // the first 65,536 two of them, one for each half of its pair.
@@ -63,37 +88,17 @@ std::string latin1Of(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-      out += static_cast<char>(b);
-      ++i;
-      continue;
-    }
-    size_t need = 0;
-    uint32_t cp = 0, least = 0;
-    if (b >= 0xC2 && b < 0xE0) {
-      need = 2, cp = b & 0x1F, least = 0x80;
-    } else if (b >= 0xE0 && b < 0xF0) {
-      need = 3, cp = b & 0x0F, least = 0x800;
-    } else if (b >= 0xF0 && b < 0xF5) {
-      need = 4, cp = b & 0x07, least = 0x10000;
-    }
-    bool whole = need > 0 && i + need <= text.size();
-    for (size_t k = 1; whole && k < need; ++k) {
-      const auto c = static_cast<unsigned char>(text[i + k]);
-      whole = isContinuation(c);
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    if (!whole || cp < least || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+    const Utf8Char c = utf8At(text, i);
+    if (c.bytes == 0) {
       out += '?';  // this byte only; the next is looked at afresh
       ++i;
       continue;
     }
-    if (cp <= 0xFF)
-      out += static_cast<char>(cp);
+    if (c.cp <= 0xFF)
+      out += static_cast<char>(c.cp);
     else
-      out += cp > 0xFFFF ? "??" : "?";
-    i += need;
+      out += c.cp > 0xFFFF ? "??" : "?";
+    i += c.bytes;
   }
   return out;
 }
@@ -175,29 +180,18 @@ std::string toUtf16(std::string_view text, bool little) {
     out += little ? hi : lo;
   };
   for (size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    size_t need = 0;
-    uint32_t cp = b, least = 0;
-    if (b >= 0xC2 && b < 0xE0) need = 2, cp = b & 0x1F, least = 0x80;
-    else if (b >= 0xE0 && b < 0xF0) need = 3, cp = b & 0x0F, least = 0x800;
-    else if (b >= 0xF0 && b < 0xF5) need = 4, cp = b & 0x07, least = 0x10000;
-    bool whole = need > 0 && i + need <= text.size();
-    for (size_t k = 1; whole && k < need; ++k) {
-      const auto c = static_cast<unsigned char>(text[i + k]);
-      whole = isContinuation(c);
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    if (!whole || cp < least || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
-      put(b);
+    const Utf8Char c = utf8At(text, i);
+    if (c.bytes == 0) {
+      put(c.cp);
       ++i;
       continue;
     }
-    i += need;
-    if (cp >= 0x10000) {
-      put(0xD800 + ((cp - 0x10000) >> 10));
-      put(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    i += c.bytes;
+    if (c.cp >= 0x10000) {
+      put(0xD800 + ((c.cp - 0x10000) >> 10));
+      put(0xDC00 + ((c.cp - 0x10000) & 0x3FF));
     } else {
-      put(cp);
+      put(c.cp);
     }
   }
   return out;

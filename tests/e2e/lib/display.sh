@@ -53,3 +53,31 @@ game_ends() {
   GAME=
   [ $STATUS -eq 0 ] || fail "the game ended with status $STATUS"
 }
+
+# The input trace ($DIR/trace) of the game ($GAME):
+# marks: how many lines it holds so far;
+# await AFTER PATTERN [TRIES]: waits for a line matching PATTERN after line
+# AFTER, and fails (returns 1) after TRIES looks 50 ms apart (100 unless
+# told) or when the game has ended.
+marks() { wc -l <"$DIR/trace"; }
+await() {
+  i=0
+  while ! tail -n +"$(($1 + 1))" "$DIR/trace" | grep -q -E "$2"; do
+    i=$((i + 1))
+    if [ $i -gt "${3:-100}" ] || ! kill -0 $GAME 2>/dev/null; then return 1; fi
+    sleep 0.05
+  done
+}
+
+# start_openbox: starts the window manager on the display ($WM its process)
+# and waits until it has taken the screen.
+start_openbox() {
+  openbox --sm-disable >"$DIR/wm.log" 2>&1 &
+  WM=$!
+  i=0
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    i=$((i + 1))
+    [ $i -gt 100 ] && fail "openbox did not start"
+    sleep 0.1
+  done
+}
