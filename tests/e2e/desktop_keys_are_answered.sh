@@ -41,7 +41,7 @@ start() {
   await 0 '^menu valdoran mnuhistory ' 400 || fail "the game did not show its window"
   await 0 '^rest ' 200 || fail "the game did not come to rest"
   MAIN=$(xdotool search --sync --name '^Current Player' | head -n 1)
-  sleep 0.5
+  focused valdoran || fail "the main window did not open with the focus"
 }
 key() {  # KEY...: pressed on the window that has the focus
   for k in "$@"; do

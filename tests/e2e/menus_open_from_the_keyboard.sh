@@ -53,10 +53,7 @@ keys() {  # NAME FORM CLOSE KEYS...
   name=$1 form=$2 close=$3
   shift 3
   mark=$(marks)
-  # With no window manager to give the main window the focus back when a
-  # window closes, a click on its menu bar, right of the commands, does.
-  xdotool mousemove --window "$MAIN" 600 10 click 1 mousemove --window "$MAIN" 500 330
-  sleep 0.2
+  focus_main || fail "the main window did not take the focus"
   for k in "$@"; do
     xdotool key "$k"
     sleep 0.2

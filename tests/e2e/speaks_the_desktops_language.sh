@@ -66,8 +66,7 @@ options() {
   await "$mark" '^rest ' 200 || fail "the game did not come to rest after the Options window"
 }
 ends() {  # KEY: ends the game with KEY
-  xdotool mousemove --window "$MAIN" 600 10 click 1 mousemove --window "$MAIN" 500 330
-  sleep 0.2
+  focus_main || fail "the main window did not take the focus"
   xdotool key "$1"
   game_ends "on $1"
 }
@@ -81,8 +80,7 @@ has "says valdoran play(1) EINSATZ 1"
 has "says valdoran doublebutton RISIKO"
 has "says valdoran payline(5) LINIEN 20"
 mark=$(marks)
-xdotool mousemove --window "$MAIN" 600 10 click 1 mousemove --window "$MAIN" 500 330
-sleep 0.2
+focus_main || fail "the main window did not take the focus"
 xdotool key alt+v
 await "$mark" '^start [0-9]+ mnuhistory ' || fail "Alt+V did not open the history"
 await "$mark" '^title frmhistory Spielverlauf - ANN$' 200 || fail "the history's title is not German"

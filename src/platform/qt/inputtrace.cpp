@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QWindow>
 #include <QWidget>
 #include <cerrno>
 #include <cstdio>
@@ -72,9 +74,23 @@ InputTrace::InputTrace(EventLoop& loop, QtWindows& windows, Form& main, int fd)
     if (idle) idle();
     rest();
   };
+  // Emitted after the application has made the window its active one: a
+  // shortcut or an Alt letter typed from now on is heard by that window.
+  focus_ = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [this](QWindow*) {
+    const QWidget* window = QApplication::activeWindow();
+    std::string name = "-";
+    if (const Form* f = window ? windows_.formOf(window) : nullptr)
+      name = f->name();
+    else if (window)
+      name = window->metaObject()->className();
+    if (name == lastFocus_) return;
+    lastFocus_ = name;
+    line("focus " + word(name));
+  });
 }
 
 InputTrace::~InputTrace() {
+  QObject::disconnect(focus_);
   InputGate& gate = loop_.gate();
   gate.onInputStarts = nullptr;
   gate.onInputDropped = nullptr;

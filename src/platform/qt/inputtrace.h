@@ -13,6 +13,11 @@
 //   start NS WHAT now|waited      a press starts to run: at once, or after
 //                                 waiting for an animation tick
 //   drop NS WHAT                  a press is dropped
+//   focus WINDOW                  the window that takes the keys changed:
+//                                 a form's name, the class of another
+//                                 window (a message box), or "-" for none;
+//                                 written once the game holds it active,
+//                                 so that keys sent after it reach it
 //   rest NS TIMERS... | PRESSABLE...
 //                                 the game came to rest: the main window's
 //                                 running timers and its controls that a
@@ -24,6 +29,7 @@
 // draw itself, "#" starts a comment to the end of its line. FILE is read as
 // draws are needed, so a driver may append to it as it plays; when it holds
 // no further draw, the draws are random.
+#include <QMetaObject>
 #include <deque>
 #include <memory>
 #include <string>
@@ -59,6 +65,8 @@ class InputTrace {
   int fd_;
   std::string lastRest_;
   bool pressRan_ = false;
+  QMetaObject::Connection focus_;
+  std::string lastFocus_;
 };
 
 // The draws of ZV_DRAWS; nothing when it is not set. A word that is no draw

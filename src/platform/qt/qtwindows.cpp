@@ -2248,4 +2248,10 @@ QWidget* QtWindows::windowFor(const Form& f) const {
   return nullptr;
 }
 
+const Form* QtWindows::formOf(const QWidget* window) const {
+  for (FormWindow* w : windows_)
+    if (w == window && !w->gone()) return &w->form();
+  return nullptr;
+}
+
 }  // namespace zv::qt

@@ -317,6 +317,8 @@ class QtWindows : public Windows {
 
   QWidget* widgetFor(const Control& c) const;
   QWidget* windowFor(const Form& f) const;
+  // The form a window of the game shows; nullptr for any other window.
+  const Form* formOf(const QWidget* window) const;
   // An open window's form by its name; nullptr when none is open.
   Form* formNamed(std::string_view name) const;
   // Where a command of a window's menu bar shows, in screen coordinates.

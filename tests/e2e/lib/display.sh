@@ -81,3 +81,31 @@ start_openbox() {
     sleep 0.1
   done
 }
+
+# focused WINDOW [TRIES]: waits until the trace's last focus line names
+# WINDOW (a form's name): the game holds that window active, so keys typed
+# now reach it.
+focused() {
+  i=0
+  until [ "$(grep '^focus ' "$DIR/trace" | tail -n 1)" = "focus $1" ]; do
+    i=$((i + 1))
+    if [ $i -gt "${2:-200}" ] || ! kill -0 $GAME 2>/dev/null; then return 1; fi
+    sleep 0.05
+  done
+}
+
+# focus_main: with no window manager to give the main window ($MAIN) the
+# focus back when another window closes, a click on its menu bar, right of
+# the commands, does; the pointer then rests over the reels. X refuses a
+# focus asked for with the time of a click that came before the other
+# window went, so a click made while the game was still closing it is lost:
+# like a player, the test clicks again.
+focus_main() {
+  n=0
+  while :; do
+    xdotool mousemove --window "$MAIN" 600 10 click 1 mousemove --window "$MAIN" 500 330
+    focused valdoran 20 && return 0
+    n=$((n + 1))
+    [ $n -ge 10 ] && return 1
+  done
+}
