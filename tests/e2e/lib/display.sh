@@ -95,15 +95,17 @@ focused() {
 }
 
 # focus_main: with no window manager to give the main window ($MAIN) the
-# focus back when another window closes, a click on its menu bar, right of
-# the commands, does; the pointer then rests over the reels. X refuses a
-# focus asked for with the time of a click that came before the other
-# window went, so a click made while the game was still closing it is lost:
-# like a player, the test clicks again.
+# focus back when another window closes, a click on its menu bar does, at
+# its right end, past the last menu in any language (a click on a menu's
+# title would open it, and the menu would take the keys); the pointer then
+# rests over the reels. X refuses a focus asked for with the time of a
+# click that came before the other window went, so a click made while the
+# game was still closing it is lost: like a player, the test clicks again.
 focus_main() {
+  eval "$(xdotool getwindowgeometry --shell "$MAIN")"
   n=0
   while :; do
-    xdotool mousemove --window "$MAIN" 600 10 click 1 mousemove --window "$MAIN" 500 330
+    xdotool mousemove --window "$MAIN" $((WIDTH - 12)) 10 click 1 mousemove --window "$MAIN" 500 330
     focused valdoran 20 && return 0
     n=$((n + 1))
     [ $n -ge 10 ] && return 1
