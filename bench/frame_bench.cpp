@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "game/valdoran.h"
-#include "platform/qt/qtplatform.h"
-#include "platform/qt/qtwindows.h"
+#include "qt/qtplatform.h"
+#include "qt/qtwindows.h"
 #include "sim/qtwindow.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QPaintEvent>
 #include <QTimer>
 
-#include "platform/qt/firstframe.h"
+#include "qt/firstframe.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/qt/qtplatform.h"
+#include "qt/qtplatform.h"
 #include "program/soundbank.h"
 
 using zv::Snd;

@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/qt/picturecache.h"
+#include "qt/picturecache.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <random>
 
 #include "game/valdoran.h"
-#include "platform/qt/firstframe.h"
-#include "platform/qt/qtplatform.h"
-#include "platform/qt/qtwindows.h"
+#include "qt/firstframe.h"
+#include "qt/qtplatform.h"
+#include "qt/qtwindows.h"
 #include "windows/optionswindow.h"
 
 namespace zv {

@@ -16,8 +16,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform/qt/commandfeed.h"
-#include "platform/qt/inputtrace.h"
+#include "qt/commandfeed.h"
+#include "qt/inputtrace.h"
 
 class QApplication;
 

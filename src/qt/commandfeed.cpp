@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/commandfeed.h"
+#include "qt/commandfeed.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,8 +20,8 @@
 #include <sstream>
 
 #include "platform/controls.h"
-#include "platform/qt/desktop.h"
-#include "platform/qt/qtwindows.h"
+#include "qt/desktop.h"
+#include "qt/qtwindows.h"
 
 namespace zv::qt {
 

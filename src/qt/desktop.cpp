@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/desktop.h"
+#include "qt/desktop.h"
 
 #include <dlfcn.h>
 #include <qpa/qplatformnativeinterface.h>
@@ -18,7 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/qt/qtwindows.h"
+#include "qt/qtwindows.h"
 
 namespace zv::qt {
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/fullscreen.h"
+#include "qt/fullscreen.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRect>
 
-#include "platform/qt/desktop.h"
+#include "qt/desktop.h"
 
 namespace zv::qt {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/gamefiles.h"
+#include "qt/gamefiles.h"
 
 #include "platform/posix/filestore.h"
 #include "platform/posix/homes.h"

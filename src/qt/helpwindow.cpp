@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/helpwindow.h"
+#include "qt/helpwindow.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,9 +20,9 @@
 #include <set>
 
 #include "handbook/handbook.h"
-#include "platform/qt/desktop.h"
-#include "platform/qt/qtwindows.h"
-#include "platform/qt/stacking.h"
+#include "qt/desktop.h"
+#include "qt/qtwindows.h"
+#include "qt/stacking.h"
 
 namespace zv::qt {
 

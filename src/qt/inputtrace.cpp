@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/inputtrace.h"
+#include "qt/inputtrace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,7 +19,7 @@
 #include <sstream>
 
 #include "platform/controls.h"
-#include "platform/qt/qtwindows.h"
+#include "qt/qtwindows.h"
 #include "platform/services.h"
 
 namespace zv::qt {

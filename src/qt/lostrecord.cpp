@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/lostrecord.h"
+#include "qt/lostrecord.h"
 
 #include "platform/posix/filestore.h"
 #include "platform/posix/initext.h"

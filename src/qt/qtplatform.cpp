@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/qtplatform.h"
+#include "qt/qtplatform.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -36,9 +36,9 @@
 
 #include "platform/controls.h"
 #include "platform/posix/homes.h"
-#include "platform/qt/desktop.h"
-#include "platform/qt/qtwindows.h"
-#include "platform/qt/stacking.h"
+#include "qt/desktop.h"
+#include "qt/qtwindows.h"
+#include "qt/stacking.h"
 
 extern char** environ;
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/qttexts.h"
+#include "qt/qttexts.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/qtwindows.h"
+#include "qt/qtwindows.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -37,11 +37,11 @@
 #include <memory>
 #include <utility>
 
-#include "platform/qt/desktop.h"
-#include "platform/qt/fullscreen.h"
-#include "platform/qt/helpwindow.h"
-#include "platform/qt/stacking.h"
-#include "platform/qt/picturecache.h"
+#include "qt/desktop.h"
+#include "qt/fullscreen.h"
+#include "qt/helpwindow.h"
+#include "qt/stacking.h"
+#include "qt/picturecache.h"
 
 // The art, fonts and recordings live in a static library's resources, which
 // the linker would drop unless something refers to them.

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "platform/controls.h"
-#include "platform/qt/picturecache.h"
+#include "qt/picturecache.h"
 #include "platform/services.h"
 
 class QMainWindow;

@@ -9,9 +9,9 @@
 #include <QApplication>
 
 #include "game/valdoran.h"
-#include "platform/qt/qtplatform.h"
-#include "platform/qt/qttexts.h"
-#include "platform/qt/qtwindows.h"
+#include "qt/qtplatform.h"
+#include "qt/qttexts.h"
+#include "qt/qtwindows.h"
 #include "platform/sim/testplatform.h"
 
 namespace zv::sim {

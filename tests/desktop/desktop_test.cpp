@@ -22,11 +22,11 @@
 
 #include "handbook/handbook.h"
 #include "harness.h"
-#include "platform/qt/desktop.h"
-#include "platform/qt/fullscreen.h"
-#include "platform/qt/helpwindow.h"
-#include "platform/qt/qtwindows.h"
-#include "platform/qt/runningcopy.h"
+#include "qt/desktop.h"
+#include "qt/fullscreen.h"
+#include "qt/helpwindow.h"
+#include "qt/qtwindows.h"
+#include "qt/runningcopy.h"
 #include "sim/qtwindow.h"
 #include "windows/historywindow.h"
 

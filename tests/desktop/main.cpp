@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "platform/qt/qtwindows.h"
+#include "qt/qtwindows.h"
 
 int main(int argc, char** argv) {
   QTemporaryDir config, data, cache;

@@ -23,7 +23,7 @@
 
 #include "game/valdoran.h"
 #include "harness.h"
-#include "platform/qt/qtwindows.h"
+#include "qt/qtwindows.h"
 #include "sim/qtwindow.h"
 #include "windows/aboutwindow.h"
 #include "windows/historywindow.h"

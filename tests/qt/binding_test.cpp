@@ -22,9 +22,9 @@
 
 #include "game/valdoran.h"
 #include "platform/posix/filestore.h"
-#include "platform/qt/qtplatform.h"
-#include "platform/qt/qtwindows.h"
-#include "platform/qt/runningcopy.h"
+#include "qt/qtplatform.h"
+#include "qt/qtwindows.h"
+#include "qt/runningcopy.h"
 #include "platform/sim/testplatform.h"
 #include "sim/qtwindow.h"
 

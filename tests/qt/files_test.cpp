@@ -26,9 +26,9 @@
 #include <optional>
 
 #include "platform/posix/filestore.h"
-#include "platform/qt/gamefiles.h"
-#include "platform/qt/lostrecord.h"
-#include "platform/qt/qtplatform.h"
+#include "qt/gamefiles.h"
+#include "qt/lostrecord.h"
+#include "qt/qtplatform.h"
 #include "program/soundbank.h"
 
 namespace zv::qt {

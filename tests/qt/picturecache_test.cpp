@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/qt/picturecache.h"
-#include "platform/qt/qtwindows.h"
+#include "qt/picturecache.h"
+#include "qt/qtwindows.h"
 
 namespace zv::qt {
 namespace {

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "platform/posix/signalpipe.h"
-#include "platform/qt/qtplatform.h"
+#include "qt/qtplatform.h"
 #include "platform/sim/testplatform.h"
 
 namespace zv::qt {

@@ -13,8 +13,8 @@
 #include <memory>
 #include <set>
 
-#include "platform/qt/picturecache.h"
-#include "platform/qt/qtwindows.h"
+#include "qt/picturecache.h"
+#include "qt/qtwindows.h"
 
 namespace zv::qt {
 namespace {

@@ -18,7 +18,7 @@
 
 #include "harness.h"
 #include "platform/artcatalog.h"
-#include "platform/qt/qttexts.h"
+#include "qt/qttexts.h"
 #include "sim/qtwindow.h"
 #include "windows/aboutwindow.h"
 #include "windows/historywindow.h"
