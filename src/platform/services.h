@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/inputgate.h"
 #include "platform/texts.h"
 
 namespace zv {
@@ -23,92 +24,6 @@ class Timer;
 // handler guards never swallow it.
 struct ProgramEnded {
   int code = 0;
-};
-
-// What may come in through an event point. The game's handlers block on
-// purpose: a spin runs inside its BET click, a gamble bet inside its click,
-// and both let pending events run at a few points. Whatever arrives there
-// would otherwise run a second handler inside the first. The gate lets one
-// handler run at a time, and decides for all input in this one place:
-// - input from the player (a click, a typed key, a menu command, a press
-//   made through the accessibility interface) runs at once when nothing
-//   runs;
-// - input that arrives while only the game's animation ticks run (the win
-//   lines, the win counter, the Castles, the Shields, the wild badge) is the
-//   player acting at rest: it waits for the tick and runs as soon as the
-//   outermost tick returns, before any further tick starts, each press as a
-//   handler of its own, in the order they came;
-// - input that arrives inside any other handler (a spin, a gamble bet, a
-//   free-spin spin, a window opening) is dropped, as a click on a disabled
-//   button is. So is input still waiting for a tick once a handler that ran
-//   before it reaches an event point: it would have arrived there, had the
-//   tick taken no time. Two quick presses on BET while a line flashes are
-//   one spin, as they are when nothing flashes;
-// - a timer tick always runs (the game's pauses expect its animations to go
-//   on); a tick that plays the game itself counts as a handler;
-// - a request that must not be lost (closing a window, the system ending the
-//   program) waits until the running handler is done, then runs as a handler;
-//   a request to end the program (the main window's close box, its exit
-//   command, the system) also hurries what runs, so that it is done at once.
-// When the last running handler returns, the game is settled: onIdle runs.
-class InputGate {
- public:
-  enum class Taken { Now, Later, Dropped };
-
-  bool busy() const { return depth_ > 0; }
-  // A handler runs that takes no input through its event points.
-  bool holding() const { return holding_ > 0; }
-  // Only animation ticks run: input waits for them.
-  bool ticking() const { return busy() && !holding(); }
-
-  // Input from the player for the window owner. A press that has to wait
-  // is run later through handler, which checks again that it may still
-  // happen; dropped, if it waited, is told instead.
-  // what names the press for the trace ("play(1)", "key 32", "mnuptble").
-  Taken admit(const void* owner, std::string_view what, std::function<void()> handler,
-              std::function<void()> dropped = nullptr);
-  // Runs an animation tick, whatever else runs.
-  void tick(const std::function<void()>& handler) { run(handler, false); }
-  // Runs a tick that plays the game (the next spin of a free-spin run),
-  // whatever else runs; input meanwhile is dropped.
-  void play(const std::function<void()>& handler) { run(handler, true); }
-  // The event loop is about to let pending events run.
-  void eventPoint();
-  // Runs action now when no handler runs, else once the running one is done.
-  // owner names who asked, so that a window going away can take it back.
-  void whenIdle(const void* owner, std::function<void()> action);
-  // The program is asked to end: what runs finishes at once (hurry), then
-  // action runs as a handler of its own. Never dropped, at any moment.
-  void askToEnd(const void* owner, std::function<void()> action);
-  void forget(const void* owner);
-  // Presses waiting for a tick.
-  size_t waitingInput() const;
-
-  // The program is asked to end: pauses no longer wait, so that what is in
-  // progress settles at once; presses waiting for a tick are dropped.
-  void hurry();
-  bool hurrying() const { return hurrying_; }
-
-  std::function<void()> onIdle;
-  std::function<void()> onHurry;  // the platform's part: closing message boxes
-  // A trace of how promptly the game answers: told as a press starts to
-  // run (waited: it waited for a tick) and as one is dropped.
-  std::function<void(std::string_view what, bool waited)> onInputStarts;
-  std::function<void(std::string_view what)> onInputDropped;
-
- private:
-  struct Waiting {
-    const void* owner;
-    std::function<void()> action;
-    std::string what;  // a press; empty for a request that must not be lost
-    std::function<void()> dropped;
-  };
-  void run(const std::function<void()>& handler, bool holds);
-  void dropWaitingInput();
-  int depth_ = 0;
-  int holding_ = 0;
-  bool hurrying_ = false;
-  std::vector<Waiting> waiting_;
 };
 
 class EventLoop {
