@@ -29,19 +29,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/posix/inicoding.h"
+
 namespace zv::store {
-
-// The value stored after "key=" as the text it stands for: quotes and
-// backslash escapes undone (a pair of 16-bit escapes is one character),
-// blanks around an unquoted value dropped; of the typed forms, "@@" reads
-// as "@", "@String(text)" as the text, "@ByteArray(text)" as the bytes the
-// text's characters stand for, "@Invalid()" as nothing. Bytes are kept as
-// they are, UTF-8 or not.
-std::string decodeValue(std::string_view stored);
-
-// The text to store after "key=" for a value: plain when that reads back
-// the same everywhere, otherwise in double quotes with backslash escapes.
-std::string encodeValue(std::string_view value);
 
 class IniText {
  public:
