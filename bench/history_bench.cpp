@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading what the game keeps beside the record, from files at their worst:
 // - opening the History window's games of a full history (1,000 games):
-//   what it costs once the file has been read;
+//   what it costs once the file has been read, and what the first read of
+//   that file costs (each line read as an entry);
+// - writing one game's line;
 // - the first read of a history of one 40 MB line (an array of numbers), and of 20 MB of empty
 //   lines, and the start-up's read of a settings file of 60 MB of line
 //   ends: the time, and the most memory the reading took over the file's
@@ -55,6 +57,22 @@ void BM_HistoryWindowOpens(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(history.entries(1));
 }
 BENCHMARK(BM_HistoryWindowOpens)->Unit(benchmark::kMicrosecond);
+
+void BM_HistoryFirstRead(benchmark::State& state) {
+  Files files;
+  for (int i = 0; i < 1000; ++i) files.text += aGame(i);
+  for (auto _ : state) {
+    zv::History history(files);
+    benchmark::DoNotOptimize(history.entries(1));
+  }
+}
+BENCHMARK(BM_HistoryFirstRead)->Unit(benchmark::kMicrosecond);
+
+void BM_HistoryLineWritten(benchmark::State& state) {
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(aGame(++i));
+}
+BENCHMARK(BM_HistoryLineWritten)->Unit(benchmark::kNanosecond);
 
 // Runs the read in a child process; its time and the growth of its
 // resident memory at the peak, over the size of the file.
