@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 
 #include "harness.h"
@@ -476,6 +477,72 @@ TEST(HistoryLine, ReadsBackWhatItWrites) {
   EXPECT_EQ(isoUtc(1'714'557'603'250), "2024-05-01T10:00:03.250Z");
   EXPECT_EQ(parseIsoUtc("2024-05-01T10:00:03.25Z"), 1'714'557'603'250);
   EXPECT_EQ(parseIsoUtc("2024-05-01T10:00:03.2509Z"), 1'714'557'603'250);
+}
+
+TEST(HistoryLine, EachEntryIsWrittenAsItAlwaysWas) {
+  // The same entry makes the same bytes as every earlier version wrote:
+  // members in this order, whole numbers, no spaces, texts escaped this way.
+  HistoryEntry freeSpin;
+  freeSpin.kind = HistoryEntry::Kind::Free;
+  freeSpin.seq = 12;
+  freeSpin.utcMs = 1'714'557'600'250;
+  freeSpin.slot = 6;
+  freeSpin.lines = 15;
+  freeSpin.betperline = 20;
+  freeSpin.stops = {22, 1, 9, 14, 3};
+  freeSpin.redraws = 3;
+  freeSpin.multiplier = 5;
+  freeSpin.lineWins = {{4, "Knight", 4, 800}, {14, "Mace", 3, 1000}};
+  freeSpin.castles = 2;
+  freeSpin.win = 9000;
+  freeSpin.bankAfter = -5;
+  HistoryEntry nothing;
+  nothing.seq = 1;
+  nothing.utcMs = 1'714'557'600'000;
+  nothing.lines = 1;
+  nothing.betperline = 1;
+  nothing.stake = 1;
+  nothing.stops = {1, 1, 1, 1, 1};
+  nothing.bankAfter = 999;
+  HistoryEntry bet;
+  bet.kind = HistoryEntry::Kind::Gamble;
+  bet.seq = std::numeric_limits<int32_t>::max();
+  bet.utcMs = 951'782'400'000;
+  bet.slot = 3;
+  bet.guess = "spades";
+  bet.card = "hearts";
+  bet.before = 40;
+  bet.bankAfter = std::numeric_limits<int32_t>::min();
+  HistoryEntry take;  // written before entries were numbered
+  take.kind = HistoryEntry::Kind::Take;
+  take.from = "freespins";
+  take.amount = 2'000'000'000;
+  take.bankAfter = 7;
+  HistoryEntry odd = take;
+  odd.from = "q\"b\\n\nt\tr\rc\x01\x1f\x7f\xc3\xa9/";
+  const std::pair<const HistoryEntry*, const char*> lines[] = {
+      {&freeSpin,
+       R"({"seq":12,"time":"2024-05-01T10:00:00.250Z","slot":6,"kind":"free","lines":15,)"
+       R"("betperline":20,"stake":0,"stops":[22,1,9,14,3],"redraws":3,"multiplier":5,)"
+       R"("lineWins":[{"line":4,"symbol":"Knight","count":4,"pay":800},{"line":14,)"
+       R"("symbol":"Mace","count":3,"pay":1000}],"castles":2,"scatterPay":0,"win":9000,)"
+       R"("bankAfter":-5})"},
+      {&nothing,
+       R"({"seq":1,"time":"2024-05-01T10:00:00Z","slot":1,"kind":"paid","lines":1,)"
+       R"("betperline":1,"stake":1,"stops":[1,1,1,1,1],"redraws":0,"multiplier":1,)"
+       R"("lineWins":[],"castles":0,"scatterPay":0,"win":0,"bankAfter":999})"},
+      {&bet,
+       R"({"seq":2147483647,"time":"2000-02-29T00:00:00Z","slot":3,"kind":"gamble",)"
+       R"("guess":"spades","card":"hearts","before":40,"after":0,"bankAfter":-2147483648})"},
+      {&take,
+       R"({"time":"1970-01-01T00:00:00Z","slot":1,"kind":"take","from":"freespins",)"
+       R"("amount":2000000000,"bankAfter":7})"},
+      {&odd,
+       "{\"time\":\"1970-01-01T00:00:00Z\",\"slot\":1,\"kind\":\"take\",\"from\":"
+       "\"q\\\"b\\\\n\\nt\\tr\\rc\\u0001\\u001f\x7f\xc3\xa9/\",\"amount\":2000000000,"
+       "\"bankAfter\":7}"},
+  };
+  for (const auto& [entry, line] : lines) EXPECT_EQ(historyLine(*entry), line);
 }
 
 TEST_F(HistoryFile, TheGamesTimesAreWholeSecondsInMemoryAsOnDisk) {
