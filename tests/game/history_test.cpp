@@ -595,6 +595,53 @@ TEST(HistoryLine, DamagedLinesAreNotEntries) {
   EXPECT_EQ(escaped->from, "gamble");
 }
 
+TEST(HistoryLine, TheReaderHoldsToWholeNumbersTheFirstOfTwinMembersAndShallowNesting) {
+  // A take, with something put where the game puts nothing.
+  const auto take = [](const std::string& more) {
+    return "{\"time\":\"2024-05-01T10:00:00Z\",\"slot\":1,\"kind\":\"take\",\"from\":\"gamble\","
+           "\"amount\":5" +
+           more + ",\"bankAfter\":10}";
+  };
+  // The deepest of "depth" arrays, one in the other, is that deep below the
+  // line's object.
+  const auto nested = [](size_t depth) {
+    return ",\"note\":" + std::string(depth, '[') + std::string(depth, ']');
+  };
+  struct Case {
+    std::string line;
+    std::optional<int32_t> amount;  // nothing: not an entry
+  } const cases[] = {
+      {take(""), 5},
+      // Of two members of one name the first counts, the second is read.
+      {take(",\"amount\":7"), 5},
+      {take(",\"amount\":\"seven\""), 5},
+      {take(",\"amount\":[1,{\"a\":2,\"a\":3}]"), 5},
+      {take(",\"amount\":[1,"), std::nullopt},
+      // Whole numbers only, as large as 64 bits hold.
+      {take(",\"note\":-9223372036854775808"), 5},
+      {take(",\"note\":9223372036854775807"), 5},
+      {take(",\"note\":9223372036854775808"), std::nullopt},
+      {take(",\"note\":-9223372036854775809"), std::nullopt},
+      {take(",\"note\":1.5"), std::nullopt},
+      {take(",\"note\":1e3"), std::nullopt},
+      {take(",\"note\":-"), std::nullopt},
+      {take(",\"note\":NaN"), std::nullopt},
+      {take(",\"note\":Infinity"), std::nullopt},
+      {take(",\"note\":-0"), 5},
+      // Values nested 16 deep below the line's object, and no deeper.
+      {take(nested(16)), 5},
+      {take(nested(17)), std::nullopt},
+      {take(",\"note\":" + std::string(16, '[') + "1" + std::string(16, ']')), std::nullopt},
+      {take(nested(5000)), std::nullopt},
+      {std::string(100000, '['), std::nullopt},
+      {std::string(100000, '{'), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto e = parseHistoryLine(c.line);
+    EXPECT_EQ(e ? std::optional(e->amount) : std::nullopt, c.amount) << c.line.substr(0, 200);
+  }
+}
+
 TEST(HistoryLine, ValuesTheGameCannotProduceAreNotEntries) {
   // A paid spin at BET 5 on 10 lines, a gamble bet and a take, each read,
   // then each changed one way the game never writes.
