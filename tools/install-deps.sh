@@ -9,7 +9,7 @@ libsdl2-mixer-dev libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-de
 dpkg-dev file lintian xvfb xdotool clang libclang-rt-14-dev weston qt6-wayland x11-utils \
 sway wayland-protocols libwayland-dev pulseaudio pulseaudio-utils \
 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n appstream desktop-file-utils locales time \
-libxcb1-dev openbox"
+libxcb1-dev openbox nlohmann-json3-dev"
 
 missing=""
 for p in $PACKAGES; do

@@ -3,14 +3,13 @@
 #include "records/history.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <utility>
 
-#include "platform/utf8.h"
 #include "rules/rules.h"
 
 namespace zv {
@@ -76,237 +75,78 @@ const char* suitName(int suit) {
 }
 
 // ---------------------------------------------------------------------------
-// JSON, as much as the history needs: objects, arrays, strings, integers.
+// The lines, read and written by nlohmann::json. A line is written with
+// its members in the order they are given (ordered_json), so that an entry
+// is written as it always was.
 
 namespace {
 
-struct Json {
-  enum class Type { Null, Bool, Number, String, Array, Object };
-  Type type = Type::Null;
-  bool b = false;
-  int64_t n = 0;
-  std::string s;
-  std::vector<Json> items;        // an array's; an object's member values
-  std::vector<std::string> keys;  // an object's member names, beside items
+using Json = nlohmann::json;
 
-  // The value of an object's first member of that name.
-  const Json* get(std::string_view key) const {
-    for (size_t k = 0; k < keys.size(); ++k)
-      if (keys[k] == key) return &items[k];
-    return nullptr;
-  }
-};
-
-class Parser {
+// Builds a line's value from the parser's events, as the game has always
+// read its lines: whole numbers that 64 bits hold and nothing else, the
+// first of two members of one name (the second is read, not kept), and
+// values nested no deeper than kDeepest below the line's own, so that a
+// planted line of brackets stops the reading at once instead of growing a
+// tower of values.
+class LineReader final : public Json::json_sax_t {
  public:
-  explicit Parser(std::string_view text) : t_(text) {}
+  static constexpr size_t kDeepest = 16;
+  Json value;
 
-  std::optional<Json> document() {
-    Json v;
-    if (!value(v, 0)) return std::nullopt;
-    space();
-    if (i_ != t_.size()) return std::nullopt;
-    return v;
+  bool null() override { return put(nullptr); }
+  bool boolean(bool v) override { return put(v); }
+  bool number_integer(number_integer_t v) override { return put(v); }
+  bool number_unsigned(number_unsigned_t v) override {
+    return v <= uint64_t(std::numeric_limits<int64_t>::max()) && put(int64_t(v));
   }
-
- private:
-  void space() {
-    while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\r' || t_[i_] == '\n'))
-      ++i_;
-  }
-  bool literal(std::string_view word) {
-    if (t_.substr(i_, word.size()) != word) return false;
-    i_ += word.size();
+  bool number_float(number_float_t, const string_t&) override { return false; }
+  bool string(string_t& v) override { return put(std::move(v)); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(size_t) override { return open(Json::object()); }
+  bool start_array(size_t) override { return open(Json::array()); }
+  bool key(string_t& name) override {
+    member_ = nullptr;
+    if (Json* object = open_.back()) {
+      auto [at, first] = object->get_ref<Json::object_t&>().try_emplace(std::move(name));
+      if (first) member_ = &at->second;
+    }
     return true;
   }
-  bool value(Json& v, int depth) {
-    if (depth > 16) return false;
-    space();
-    if (i_ >= t_.size()) return false;
-    const char ch = t_[i_];
-    if (ch == '{') return object(v, depth);
-    if (ch == '[') return array(v, depth);
-    if (ch == '"') {
-      v.type = Json::Type::String;
-      return string(v.s);
-    }
-    if (ch == 't' || ch == 'f') {
-      v.type = Json::Type::Bool;
-      v.b = ch == 't';
-      return literal(v.b ? "true" : "false");
-    }
-    if (ch == 'n') return literal("null");
-    return number(v);
-  }
-  bool number(Json& v) {
-    const size_t start = i_;
-    if (i_ < t_.size() && t_[i_] == '-') ++i_;
-    while (i_ < t_.size() && t_[i_] >= '0' && t_[i_] <= '9') ++i_;
-    // Whole numbers only: every amount of the game is one.
-    const auto r = std::from_chars(t_.data() + start, t_.data() + i_, v.n);
-    if (r.ec != std::errc() || r.ptr != t_.data() + i_) return false;
-    v.type = Json::Type::Number;
-    return true;
-  }
-  bool string(std::string& out) {
-    ++i_;  // the opening quote
-    while (i_ < t_.size()) {
-      const char c = t_[i_++];
-      if (c == '"') return true;
-      if (static_cast<unsigned char>(c) < 0x20) return false;
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
-      if (i_ >= t_.size()) return false;
-      const char e = t_[i_++];
-      switch (e) {
-        case '"':
-          out += '"';
-          break;
-        case '\\':
-          out += '\\';
-          break;
-        case '/':
-          out += '/';
-          break;
-        case 'b':
-          out += '\b';
-          break;
-        case 'f':
-          out += '\f';
-          break;
-        case 'n':
-          out += '\n';
-          break;
-        case 'r':
-          out += '\r';
-          break;
-        case 't':
-          out += '\t';
-          break;
-        case 'u': {
-          if (i_ + 4 > t_.size()) return false;
-          uint32_t cp = 0;
-          for (int k = 0; k < 4; ++k) {
-            const int h = hexDigit(t_[i_++]);
-            if (h < 0) return false;
-            cp = cp * 16 + static_cast<uint32_t>(h);
-          }
-          appendUtf8(out, cp);
-          break;
-        }
-        default:
-          return false;
-      }
-    }
+  bool end_object() override { return close(); }
+  bool end_array() override { return close(); }
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) override {
     return false;
   }
-  bool array(Json& v, int depth) {
-    v.type = Json::Type::Array;
-    ++i_;
-    space();
-    if (i_ < t_.size() && t_[i_] == ']') {
-      ++i_;
-      return true;
-    }
-    for (;;) {
-      Json item;
-      if (!value(item, depth + 1)) return false;
-      v.items.push_back(std::move(item));
-      space();
-      if (i_ >= t_.size()) return false;
-      if (t_[i_] == ',') {
-        ++i_;
-        continue;
-      }
-      if (t_[i_] != ']') return false;
-      ++i_;
-      return true;
-    }
-  }
-  bool object(Json& v, int depth) {
-    v.type = Json::Type::Object;
-    ++i_;
-    space();
-    if (i_ < t_.size() && t_[i_] == '}') {
-      ++i_;
-      return true;
-    }
-    for (;;) {
-      space();
-      if (i_ >= t_.size() || t_[i_] != '"') return false;
-      std::string key;
-      if (!string(key)) return false;
-      space();
-      if (i_ >= t_.size() || t_[i_] != ':') return false;
-      ++i_;
-      Json member;
-      if (!value(member, depth + 1)) return false;
-      v.keys.push_back(std::move(key));
-      v.items.push_back(std::move(member));
-      space();
-      if (i_ >= t_.size()) return false;
-      if (t_[i_] == ',') {
-        ++i_;
-        continue;
-      }
-      if (t_[i_] != '}') return false;
-      ++i_;
-      return true;
-    }
-  }
-
-  std::string_view t_;
-  size_t i_ = 0;
-};
-
-std::string quoted(std::string_view s) {
-  std::string out = "\"";
-  for (const char c : s) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
-          out += buf;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
-}
-
-// Writes "key":value pairs in order.
-class ObjectWriter {
- public:
-  ObjectWriter& num(const char* key, int64_t v) { return raw(key, std::to_string(v)); }
-  ObjectWriter& str(const char* key, std::string_view v) { return raw(key, quoted(v)); }
-  ObjectWriter& raw(const char* key, const std::string& v) {
-    out_ += out_.size() > 1 ? "," : "";
-    out_ += quoted(key) + ":" + v;
-    return *this;
-  }
-  std::string done() { return out_ + "}"; }
 
  private:
-  std::string out_ = "{";
+  // Where the next value goes: nowhere when it is a second member of a
+  // name, or inside one.
+  Json* place() {
+    if (open_.empty()) return &value;
+    Json* container = open_.back();
+    if (!container) return nullptr;
+    return container->is_array() ? &container->emplace_back() : member_;
+  }
+  bool put(Json v) {
+    if (open_.size() > kDeepest) return false;
+    if (Json* at = place()) *at = std::move(v);
+    return true;
+  }
+  bool open(Json empty) {
+    if (open_.size() > kDeepest) return false;
+    Json* at = place();
+    if (at) *at = std::move(empty);
+    open_.push_back(at);
+    return true;
+  }
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+
+  std::vector<Json*> open_;  // the arrays and objects being read, outermost first
+  Json* member_ = nullptr;   // in an object, where its next member goes
 };
 
 const char* kindName(HistoryEntry::Kind k) {
@@ -324,57 +164,63 @@ const char* kindName(HistoryEntry::Kind k) {
 }
 
 template <typename T>
-bool readInt(const Json& o, const char* key, T& out) {
-  const Json* v = o.get(key);
-  if (!v || v->type != Json::Type::Number) return false;
-  if (v->n < std::numeric_limits<T>::min() || v->n > std::numeric_limits<T>::max()) return false;
-  out = static_cast<T>(v->n);
+bool readInt(const Json& v, T& out) {
+  // Every number the reader keeps is an int64_t.
+  if (!v.is_number_integer()) return false;
+  const int64_t n = v.get<int64_t>();
+  if (n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max()) return false;
+  out = static_cast<T>(n);
   return true;
 }
 
+template <typename T>
+bool readInt(const Json& o, const char* key, T& out) {
+  const auto it = o.find(key);
+  return it != o.end() && readInt(*it, out);
+}
+
 bool readText(const Json& o, const char* key, std::string& out) {
-  const Json* v = o.get(key);
-  if (!v || v->type != Json::Type::String) return false;
-  out = v->s;
+  const auto it = o.find(key);
+  if (it == o.end() || !it->is_string()) return false;
+  out = it->get<std::string>();
   return true;
 }
 
 }  // namespace
 
 std::string historyLine(const HistoryEntry& e) {
-  ObjectWriter w;
-  if (e.seq > 0) w.num("seq", e.seq);
-  w.str("time", isoUtc(e.utcMs)).num("slot", e.slot).str("kind", kindName(e.kind));
+  nlohmann::ordered_json o = nlohmann::ordered_json::object();
+  if (e.seq > 0) o["seq"] = e.seq;
+  o["time"] = isoUtc(e.utcMs);
+  o["slot"] = e.slot;
+  o["kind"] = kindName(e.kind);
   if (e.isSpin()) {
-    std::string stops = "[";
-    for (size_t k = 0; k < e.stops.size(); ++k)
-      stops += (k ? "," : "") + std::to_string(e.stops[k]);
-    std::string wins = "[";
-    for (const HistoryLineWin& l : e.lineWins) {
-      wins += wins.size() > 1 ? "," : "";
-      wins += ObjectWriter()
-                  .num("line", l.line)
-                  .str("symbol", l.symbol)
-                  .num("count", l.count)
-                  .num("pay", l.pay)
-                  .done();
-    }
-    w.num("lines", e.lines)
-        .num("betperline", e.betperline)
-        .num("stake", e.stake)
-        .raw("stops", stops + "]")
-        .num("redraws", e.redraws)
-        .num("multiplier", e.multiplier)
-        .raw("lineWins", wins + "]")
-        .num("castles", e.castles)
-        .num("scatterPay", e.scatterPay)
-        .num("win", e.win);
+    o["lines"] = e.lines;
+    o["betperline"] = e.betperline;
+    o["stake"] = e.stake;
+    o["stops"] = e.stops;
+    o["redraws"] = e.redraws;
+    o["multiplier"] = e.multiplier;
+    auto wins = nlohmann::ordered_json::array();
+    for (const HistoryLineWin& l : e.lineWins)
+      wins.push_back({{"line", l.line}, {"symbol", l.symbol}, {"count", l.count}, {"pay", l.pay}});
+    o["lineWins"] = std::move(wins);
+    o["castles"] = e.castles;
+    o["scatterPay"] = e.scatterPay;
+    o["win"] = e.win;
   } else if (e.kind == HistoryEntry::Kind::Gamble) {
-    w.str("guess", e.guess).str("card", e.card).num("before", e.before).num("after", e.after);
+    o["guess"] = e.guess;
+    o["card"] = e.card;
+    o["before"] = e.before;
+    o["after"] = e.after;
   } else {
-    w.str("from", e.from).num("amount", e.amount);
+    o["from"] = e.from;
+    o["amount"] = e.amount;
   }
-  return w.num("bankAfter", e.bankAfter).done();
+  o["bankAfter"] = e.bankAfter;
+  // The game's texts are its own names; a byte that is not UTF-8 becomes
+  // U+FFFD rather than a line no reader takes.
+  return o.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 namespace {
@@ -429,9 +275,10 @@ bool possibleGamble(const HistoryEntry& e) {
 }  // namespace
 
 std::optional<HistoryEntry> parseHistoryLine(std::string_view line) {
-  const std::optional<Json> doc = Parser(line).document();
-  if (!doc || doc->type != Json::Type::Object) return std::nullopt;
-  const Json& o = *doc;
+  LineReader reader;
+  if (!Json::sax_parse(line.begin(), line.end(), &reader) || !reader.value.is_object())
+    return std::nullopt;
+  const Json& o = reader.value;
   HistoryEntry e;
   std::string kind, time;
   if (!readText(o, "kind", kind) || !readText(o, "time", time) || !readInt(o, "slot", e.slot) ||
@@ -441,7 +288,7 @@ std::optional<HistoryEntry> parseHistoryLine(std::string_view line) {
   if (!when) return std::nullopt;
   e.utcMs = *when;
   // Numbered from 1; a line of an earlier version has no number.
-  if (o.get("seq") && (!readInt(o, "seq", e.seq) || e.seq < 1)) return std::nullopt;
+  if (o.contains("seq") && (!readInt(o, "seq", e.seq) || e.seq < 1)) return std::nullopt;
   if (kind == "paid" || kind == "free") {
     e.kind = kind == "paid" ? HistoryEntry::Kind::Paid : HistoryEntry::Kind::Free;
     if (!readInt(o, "lines", e.lines) || !readInt(o, "betperline", e.betperline) ||
@@ -449,20 +296,17 @@ std::optional<HistoryEntry> parseHistoryLine(std::string_view line) {
         !readInt(o, "multiplier", e.multiplier) || !readInt(o, "castles", e.castles) ||
         !readInt(o, "scatterPay", e.scatterPay) || !readInt(o, "win", e.win))
       return std::nullopt;
-    const Json* stops = o.get("stops");
-    if (!stops || stops->type != Json::Type::Array || stops->items.size() != 5) return std::nullopt;
-    for (size_t k = 0; k < 5; ++k) {
-      const Json& s = stops->items[k];
-      if (s.type != Json::Type::Number || s.n < 1 || s.n > 22) return std::nullopt;
-      e.stops[k] = static_cast<int16_t>(s.n);
-    }
-    const Json* wins = o.get("lineWins");
-    if (!wins || wins->type != Json::Type::Array) return std::nullopt;
-    for (const Json& w : wins->items) {
+    const auto stops = o.find("stops");
+    if (stops == o.end() || !stops->is_array() || stops->size() != 5) return std::nullopt;
+    for (size_t k = 0; k < 5; ++k)
+      if (!readInt((*stops)[k], e.stops[k]) || e.stops[k] < 1 || e.stops[k] > 22)
+        return std::nullopt;
+    const auto wins = o.find("lineWins");
+    if (wins == o.end() || !wins->is_array()) return std::nullopt;
+    for (const Json& w : *wins) {
       HistoryLineWin l;
-      if (w.type != Json::Type::Object || !readInt(w, "line", l.line) ||
-          !readText(w, "symbol", l.symbol) || !readInt(w, "count", l.count) ||
-          !readInt(w, "pay", l.pay))
+      if (!w.is_object() || !readInt(w, "line", l.line) || !readText(w, "symbol", l.symbol) ||
+          !readInt(w, "count", l.count) || !readInt(w, "pay", l.pay))
         return std::nullopt;
       e.lineWins.push_back(std::move(l));
     }
