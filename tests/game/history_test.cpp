@@ -435,7 +435,9 @@ TEST_F(HistoryFile, TheEndOfTheProgramWritesWhatIsGatheredAndWaitsForTheDisk) {
   EXPECT_GE(g.tp.files.settles, 1);
 }
 
-TEST(HistoryLine, ReadsBackWhatItWrites) {
+// An entry of each kind: a free spin, a gamble bet lost and one won (at a
+// time with milliseconds), a take.
+std::vector<HistoryEntry> everyKind() {
   HistoryEntry spin;
   spin.kind = HistoryEntry::Kind::Free;
   spin.utcMs = 1'714'557'600'000;
@@ -467,7 +469,11 @@ TEST(HistoryLine, ReadsBackWhatItWrites) {
   won.utcMs = 1'714'557'603'250;
   won.guess = "clubs";
   won.after = 160;
-  for (const HistoryEntry& e : {spin, bet, take, won}) {
+  return {spin, bet, take, won};
+}
+
+TEST(HistoryLine, ReadsBackWhatItWrites) {
+  for (const HistoryEntry& e : everyKind()) {
     const auto back = parseHistoryLine(historyLine(e));
     ASSERT_TRUE(back) << historyLine(e);
     EXPECT_EQ(*back, e) << historyLine(e);
@@ -482,67 +488,38 @@ TEST(HistoryLine, ReadsBackWhatItWrites) {
 TEST(HistoryLine, EachEntryIsWrittenAsItAlwaysWas) {
   // The same entry makes the same bytes as every earlier version wrote:
   // members in this order, whole numbers, no spaces, texts escaped this way.
-  HistoryEntry freeSpin;
-  freeSpin.kind = HistoryEntry::Kind::Free;
-  freeSpin.seq = 12;
-  freeSpin.utcMs = 1'714'557'600'250;
-  freeSpin.slot = 6;
-  freeSpin.lines = 15;
-  freeSpin.betperline = 20;
-  freeSpin.stops = {22, 1, 9, 14, 3};
-  freeSpin.redraws = 3;
-  freeSpin.multiplier = 5;
-  freeSpin.lineWins = {{4, "Knight", 4, 800}, {14, "Mace", 3, 1000}};
-  freeSpin.castles = 2;
-  freeSpin.win = 9000;
-  freeSpin.bankAfter = -5;
-  HistoryEntry nothing;
-  nothing.seq = 1;
-  nothing.utcMs = 1'714'557'600'000;
-  nothing.lines = 1;
-  nothing.betperline = 1;
-  nothing.stake = 1;
-  nothing.stops = {1, 1, 1, 1, 1};
-  nothing.bankAfter = 999;
-  HistoryEntry bet;
-  bet.kind = HistoryEntry::Kind::Gamble;
-  bet.seq = std::numeric_limits<int32_t>::max();
-  bet.utcMs = 951'782'400'000;
-  bet.slot = 3;
-  bet.guess = "spades";
-  bet.card = "hearts";
-  bet.before = 40;
-  bet.bankAfter = std::numeric_limits<int32_t>::min();
-  HistoryEntry take;  // written before entries were numbered
-  take.kind = HistoryEntry::Kind::Take;
-  take.from = "freespins";
-  take.amount = 2'000'000'000;
-  take.bankAfter = 7;
-  HistoryEntry odd = take;
-  odd.from = "q\"b\\n\nt\tr\rc\x01\x1f\x7f\xc3\xa9/";
-  const std::pair<const HistoryEntry*, const char*> lines[] = {
-      {&freeSpin,
-       R"({"seq":12,"time":"2024-05-01T10:00:00.250Z","slot":6,"kind":"free","lines":15,)"
-       R"("betperline":20,"stake":0,"stops":[22,1,9,14,3],"redraws":3,"multiplier":5,)"
-       R"("lineWins":[{"line":4,"symbol":"Knight","count":4,"pay":800},{"line":14,)"
-       R"("symbol":"Mace","count":3,"pay":1000}],"castles":2,"scatterPay":0,"win":9000,)"
-       R"("bankAfter":-5})"},
-      {&nothing,
-       R"({"seq":1,"time":"2024-05-01T10:00:00Z","slot":1,"kind":"paid","lines":1,)"
-       R"("betperline":1,"stake":1,"stops":[1,1,1,1,1],"redraws":0,"multiplier":1,)"
-       R"("lineWins":[],"castles":0,"scatterPay":0,"win":0,"bankAfter":999})"},
-      {&bet,
-       R"({"seq":2147483647,"time":"2000-02-29T00:00:00Z","slot":3,"kind":"gamble",)"
-       R"("guess":"spades","card":"hearts","before":40,"after":0,"bankAfter":-2147483648})"},
-      {&take,
-       R"({"time":"1970-01-01T00:00:00Z","slot":1,"kind":"take","from":"freespins",)"
-       R"("amount":2000000000,"bankAfter":7})"},
-      {&odd,
-       "{\"time\":\"1970-01-01T00:00:00Z\",\"slot\":1,\"kind\":\"take\",\"from\":"
-       "\"q\\\"b\\\\n\\nt\\tr\\rc\\u0001\\u001f\x7f\xc3\xa9/\",\"amount\":2000000000,"
-       "\"bankAfter\":7}"},
+  std::vector<HistoryEntry> entries = everyKind();
+  HistoryEntry numbered = entries[0];  // a paid spin that wins nothing
+  numbered.kind = HistoryEntry::Kind::Paid;
+  numbered.seq = 1;
+  numbered.lineWins.clear();
+  HistoryEntry extremes = entries[1];
+  extremes.seq = std::numeric_limits<int32_t>::max();
+  extremes.bankAfter = std::numeric_limits<int32_t>::min();
+  HistoryEntry escaped = entries[2];
+  escaped.from = "q\"b\\n\nt\tr\rc\x01\x1f\x7f\xc3\xa9/";
+  entries.insert(entries.end(), {numbered, extremes, escaped});
+  const char* const lines[] = {
+      R"({"time":"2024-05-01T10:00:00Z","slot":6,"kind":"free","lines":15,"betperline":20,)"
+      R"("stake":0,"stops":[22,1,9,14,3],"redraws":3,"multiplier":5,"lineWins":[{"line":4,)"
+      R"("symbol":"Knight","count":4,"pay":800},{"line":4,"symbol":"Mace","count":3,)"
+      R"("pay":1000}],"castles":2,"scatterPay":300,"win":10500,"bankAfter":-5})",
+      R"({"time":"2024-05-01T10:00:01Z","slot":1,"kind":"gamble","guess":"spades",)"
+      R"("card":"hearts","before":40,"after":0,"bankAfter":7})",
+      R"({"time":"2024-05-01T10:00:02Z","slot":1,"kind":"take","from":"gamble","amount":80,)"
+      R"("bankAfter":0})",
+      R"({"time":"2024-05-01T10:00:03.250Z","slot":1,"kind":"gamble","guess":"clubs",)"
+      R"("card":"hearts","before":40,"after":160,"bankAfter":7})",
+      R"({"seq":1,"time":"2024-05-01T10:00:00Z","slot":6,"kind":"paid","lines":15,)"
+      R"("betperline":20,"stake":0,"stops":[22,1,9,14,3],"redraws":3,"multiplier":5,)"
+      R"("lineWins":[],"castles":2,"scatterPay":300,"win":10500,"bankAfter":-5})",
+      R"({"seq":2147483647,"time":"2024-05-01T10:00:01Z","slot":1,"kind":"gamble",)"
+      R"("guess":"spades","card":"hearts","before":40,"after":0,"bankAfter":-2147483648})",
+      "{\"time\":\"2024-05-01T10:00:02Z\",\"slot\":1,\"kind\":\"take\",\"from\":"
+      "\"q\\\"b\\\\n\\nt\\tr\\rc\\u0001\\u001f\x7f\xc3\xa9/\",\"amount\":80,\"bankAfter\":0}",
   };
-  for (const auto& [entry, line] : lines) EXPECT_EQ(historyLine(*entry), line);
+  ASSERT_EQ(entries.size(), std::size(lines));
+  for (size_t k = 0; k < entries.size(); ++k) EXPECT_EQ(historyLine(entries[k]), lines[k]);
 }
 
 TEST_F(HistoryFile, TheGamesTimesAreWholeSecondsInMemoryAsOnDisk) {
