@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "qt/qtplatform.h"
+#include "qt/sdlsound.h"
 #include "program/soundbank.h"
 
 using zv::Snd;

@@ -25,6 +25,7 @@
 #include "qt/qtplatform.h"
 #include "qt/qtwindows.h"
 #include "qt/runningcopy.h"
+#include "qt/sdlsound.h"
 #include "platform/sim/testplatform.h"
 #include "sim/qtwindow.h"
 

@@ -29,6 +29,7 @@
 #include "qt/gamefiles.h"
 #include "qt/lostrecord.h"
 #include "qt/qtplatform.h"
+#include "qt/sdlsound.h"
 #include "program/soundbank.h"
 
 namespace zv::qt {

@@ -20,6 +20,7 @@
 
 #include "platform/posix/signalpipe.h"
 #include "qt/qtplatform.h"
+#include "qt/shell.h"
 #include "platform/sim/testplatform.h"
 
 namespace zv::qt {
