@@ -275,6 +275,10 @@ bool possibleGamble(const HistoryEntry& e) {
 }  // namespace
 
 std::optional<HistoryEntry> parseHistoryLine(std::string_view line) {
+  // Only an object is an entry: any other line is told by its first byte,
+  // without starting the parser, so that a file of empty lines reads fast.
+  const size_t first = line.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos || line[first] != '{') return std::nullopt;
   LineReader reader;
   if (!Json::sax_parse(line.begin(), line.end(), &reader) || !reader.value.is_object())
     return std::nullopt;
