@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "qt/picturecache.h"
+#include "qt/art/picturecache.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 
 #include "platform/texts.h"
 
+class QObject;
 class QScreen;
 class QWidget;
 class QWindow;
@@ -23,7 +24,6 @@ class QWindow;
 namespace zv::qt {
 
 class ArtCache;
-class QtWindows;
 
 // What decides the window system, read before Qt starts.
 struct WindowSystemScene {
@@ -69,14 +69,11 @@ double fittingScale(QSize presented, QRect space, QMargins frame,
 // window is on screen, and again whenever it changes.
 void watchFrame(QWidget* window, std::function<void(QMargins)> known);
 
-// The pixels per inch of the layout at which the game draws its text: its
-// fonts are sized in pixels from the layout's scale, never from the
-// desktop's font setting, so this is the layout's 96 wherever the font
-// engine draws a font at the pixel size asked of it.
-int32_t layoutTextDpi(const QtWindows& windows);
-
-// A window icon drawn from its art at each of the sizes desktops ask for.
-QIcon iconFromArt(ArtCache& art, const std::string& key);
+// A window icon drawn from its art at each of the sizes desktops ask for,
+// beside the game: `ready` is told it once every size is drawn, unless
+// `asker` is gone by then.
+void iconFromArt(ArtCache& art, const std::string& key, QObject* asker,
+                 std::function<void(const QIcon&)> ready);
 inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 // From now on a window of fixed size (every window of the game, message

@@ -21,7 +21,7 @@
 
 #include "handbook/handbook.h"
 #include "qt/desktop.h"
-#include "qt/qtwindows.h"
+#include "qt/resources.h"
 #include "qt/stacking.h"
 
 namespace zv::qt {

@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-#include "qt/picturecache.h"
+#include "qt/art/picturecache.h"
 #include "qt/qtwindows.h"
 
 namespace zv::qt {

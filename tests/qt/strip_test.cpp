@@ -13,7 +13,7 @@
 #include <memory>
 #include <set>
 
-#include "qt/picturecache.h"
+#include "qt/art/picturecache.h"
 #include "qt/qtwindows.h"
 
 namespace zv::qt {

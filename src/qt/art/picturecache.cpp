@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuruv Valdoran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qt/picturecache.h"
+#include "qt/art/picturecache.h"
 
 #include "platform/posix/homes.h"
 
