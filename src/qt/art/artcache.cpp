@@ -219,7 +219,9 @@ QPixmap ArtCache::pixmap(const std::string& key, QSizeF size, qreal dpr) {
     if (!ready.strip) {
       // No strip, as the thread found: its art need not be read to tell.
       strips_.try_emplace(key, std::nullopt);
-      QPixmap pm = ready.image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(ready.image));
+      // Art that could not be read there is an empty picture, as here.
+      QPixmap pm = ready.image.isNull() ? drawHere(key, device, dpr)
+                                        : QPixmap::fromImage(std::move(ready.image));
       pixmaps_.insert(id, pm);
       ++composed_;
       if (ready.keep) toStore(key, dpr, pm);

@@ -6,8 +6,9 @@
 // a built-in picture ("background", "btn-bet1") or pictures laid over each
 // other ("imagelist2-01+imagelist2-20"); a size is in device-independent
 // pixels and may end in a fraction of one: the art covers the whole of the
-// device pixels it comes to. Art that cannot be read (an unknown key) is an
-// empty picture, never an error.
+// device pixels it comes to. Art that cannot be read (an unknown key) is a
+// picture with nothing on it, never an error; an empty key or size is no
+// picture at all (null).
 //
 // Ask for a picture now and it is drawn here if it must be; ask for it
 // beside the game and it is drawn on the drawing threads (two at most), the
@@ -17,7 +18,7 @@
 //   art.keepIn(std::make_shared<PictureStore>(PictureStore::userFolder()));
 //   const QPixmap face = art.pixmap("btn-bet1", QSizeF(60, 40), 2.0);  // now
 //   art.ask("paytable", QSizeF(640, 480), 1.5, window, [window](const QPixmap& pm) {
-//     window->setPicture(pm);  // later, on window's thread; null for unknown art
+//     window->setPicture(pm);  // later, on window's thread
 //   });
 //
 // Each picture is drawn once per size and ratio and kept in memory (until
@@ -64,7 +65,7 @@ class ArtCache {
 
   // The picture (with its overlays) at a size in device-independent pixels,
   // now: taken from memory, from what the drawing threads got ready, from
-  // disk, or drawn here. Null for art that cannot be read.
+  // disk, or drawn here.
   QPixmap pixmap(const std::string& key, QSizeF size, qreal dpr);
   // The same picture asked for beside the game: drawn on the drawing threads
   // unless it is ready already; `ready` is told it on the asker's thread,
