@@ -54,12 +54,12 @@ class QThread;
 
 namespace zv::qt {
 
+// Neither copied nor moved: it owns the readings and the context its
+// drawing ahead and its telling run in.
 class ArtCache {
  public:
   ArtCache();
   ~ArtCache();
-  ArtCache(const ArtCache&) = delete;
-  ArtCache& operator=(const ArtCache&) = delete;
   // Pictures are also kept on disk there, between runs (none: not kept).
   void keepIn(std::shared_ptr<PictureStore> store) { store_ = std::move(store); }
 
