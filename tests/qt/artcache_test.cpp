@@ -60,7 +60,9 @@ TEST(ArtRenderer, AsksAreToldOnceWithThePictureDrawnNow) {
   };
   for (const Case& c : cases) {
     ArtCache asked;
-    if (c.drawnBefore) ASSERT_FALSE(asked.pixmap(c.key, c.size, c.dpr).isNull()) << c.key;
+    if (c.drawnBefore) {
+      ASSERT_FALSE(asked.pixmap(c.key, c.size, c.dpr).isNull()) << c.key;
+    }
     QObject asker;
     Told told;
     asked.ask(c.key, c.size, c.dpr, &asker, told.ready());
