@@ -17,8 +17,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
-#include <memory>
 
 #include "qt/art/artcache.h"
 
@@ -184,25 +182,13 @@ void watchFrame(QWidget* window, std::function<void(QMargins)> known) {
 // ---------------------------------------------------------------------------
 // Icons
 
-void iconFromArt(ArtCache& art, const std::string& key, QObject* asker,
-                 std::function<void(const QIcon&)> ready) {
-  struct Gathering {
-    std::vector<QPixmap> sizes = std::vector<QPixmap>(std::size(kIconSizes));
-    size_t left = std::size(kIconSizes);
-    std::function<void(const QIcon&)> ready;
-  };
-  auto gathering = std::make_shared<Gathering>();
-  gathering->ready = std::move(ready);
-  for (size_t i = 0; i < std::size(kIconSizes); ++i)
-    art.ask(key, QSize(kIconSizes[i], kIconSizes[i]), 1.0, asker,
-            [gathering, i](const QPixmap& pm) {
-              gathering->sizes[i] = pm;
-              if (--gathering->left > 0) return;
-              QIcon icon;
-              for (const QPixmap& size : gathering->sizes)
-                if (!size.isNull()) icon.addPixmap(size);
-              gathering->ready(icon);
-            });
+QIcon iconFromArt(ArtCache& art, const std::string& key) {
+  QIcon icon;
+  for (const int size : kIconSizes) {
+    const QPixmap pm = art.pixmap(key, QSize(size, size), 1.0);
+    if (!pm.isNull()) icon.addPixmap(pm);
+  }
+  return icon;
 }
 
 // ---------------------------------------------------------------------------

@@ -16,7 +16,6 @@
 
 #include "platform/texts.h"
 
-class QObject;
 class QScreen;
 class QWidget;
 class QWindow;
@@ -69,11 +68,8 @@ double fittingScale(QSize presented, QRect space, QMargins frame,
 // window is on screen, and again whenever it changes.
 void watchFrame(QWidget* window, std::function<void(QMargins)> known);
 
-// A window icon drawn from its art at each of the sizes desktops ask for,
-// beside the game: `ready` is told it once every size is drawn, unless
-// `asker` is gone by then.
-void iconFromArt(ArtCache& art, const std::string& key, QObject* asker,
-                 std::function<void(const QIcon&)> ready);
+// A window icon drawn from its art at each of the sizes desktops ask for.
+QIcon iconFromArt(ArtCache& art, const std::string& key);
 inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 // From now on a window of fixed size (every window of the game, message

@@ -61,16 +61,14 @@ FormWindow::FormWindow(FormHost& host, Form& form, bool main)
   if (form.menus().empty()) menuBar()->hide();
   if (!form.icon.empty()) {
     // The icon is no part of the first frame.
-    // Its pictures are drawn beside the game; it is set once they all are.
     afterFirstFrame([this, self = QPointer<QWidget>(this), key = form.icon.key] {
       if (!self) return;
-      iconFromArt(host_.art(), key, this, [this](const QIcon& icon) {
-        if (icon.isNull()) return;
-        setWindowIcon(icon);
-        // Message boxes show the game's icon too.
-        if (QApplication::windowIcon().availableSizes().size() < icon.availableSizes().size())
-          QApplication::setWindowIcon(icon);
-      });
+      const QIcon icon = iconFromArt(host_.art(), key);
+      if (icon.isNull()) return;
+      setWindowIcon(icon);
+      // Message boxes show the game's icon too.
+      if (QApplication::windowIcon().availableSizes().size() < icon.availableSizes().size())
+        QApplication::setWindowIcon(icon);
     });
   }
   setWindowTitle(qs(form.caption()));
