@@ -47,7 +47,7 @@ void Valdoran::keepOutcome(const MachineTotals& record, bool wait) {
   // The history first: the record is the one that makes its entries count.
   // What failed is told at the next rest.
   program_.history.flush();
-  if (lastSaved_ && sameRecord(*lastSaved_, record)) return;
+  if (lastSaved_ && PlayerStore::sameRecord(*lastSaved_, record)) return;
   InputGate& gate = program_.platform.loop.gate();
   // A program that is ending keeps all of it with its last save.
   if (!wait || gate.hurrying()) {
@@ -71,10 +71,10 @@ void Valdoran::saveIfChanged() {
   // changed: that window saves at its own moments.
   if (!recordLoaded_ || !form_->enabled()) return;
   const MachineTotals settled = settledTotals();
-  if (lastSaved_ && sameRecord(*lastSaved_, settled)) return;
+  if (lastSaved_ && PlayerStore::sameRecord(*lastSaved_, settled)) return;
   // One save at a time: the rest after its outcome takes up what changed.
   if (program_.store.saving()) return;
-  if (saveRetry_->enabled() && lastTried_ && sameRecord(*lastTried_, settled)) return;
+  if (saveRetry_->enabled() && lastTried_ && PlayerStore::sameRecord(*lastTried_, settled)) return;
   lastTried_ = settled;
   program_.store.SaveRecord(settled);
 }

@@ -3,7 +3,6 @@
 #include "records/books.h"
 
 #include "platform/checked.h"
-#include "records/playerstore.h"
 
 namespace zv {
 
@@ -71,14 +70,6 @@ void Books::resetTotals() {
   t_.amountinvested = t_.wager = t_.total = t_.bank = t_.games = 0;
   // No entry of the history before this counts any more.
   t_.sequence = 0;
-}
-
-bool sameRecord(const MachineTotals& a, const MachineTotals& b) {
-  if (a.playerslot != b.playerslot) return false;
-  const auto va = PlayerStore::recordValues(a), vb = PlayerStore::recordValues(b);
-  for (size_t k = 0; k < va.size(); ++k)
-    if (va[k].second != vb[k].second) return false;
-  return true;
 }
 
 }  // namespace zv

@@ -84,8 +84,4 @@ class Books {
   MachineTotals t_;
 };
 
-// Whether two records are the same as saved: the same slot and the same
-// nine values.
-bool sameRecord(const MachineTotals& a, const MachineTotals& b);
-
 }  // namespace zv

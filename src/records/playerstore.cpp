@@ -32,6 +32,14 @@ std::vector<std::pair<const char*, std::string>> PlayerStore::recordValues(const
           {"sequence", numberText(t.sequence)}};
 }
 
+bool PlayerStore::sameRecord(const MachineTotals& a, const MachineTotals& b) {
+  if (a.playerslot != b.playerslot) return false;
+  const auto va = recordValues(a), vb = recordValues(b);
+  for (size_t k = 0; k < va.size(); ++k)
+    if (va[k].second != vb[k].second) return false;
+  return true;
+}
+
 bool PlayerStore::writeRecord(const MachineTotals& t) {
   const std::string section = sectionFor(t.playerslot);
   // Each write stands alone: one that fails does not stop the others.

@@ -67,6 +67,9 @@ class PlayerStore {
   // nine of the player's record, then the number of the last game-history
   // entry it counts.
   static std::vector<std::pair<const char*, std::string>> recordValues(const MachineTotals& t);
+  // Whether two records are the same as saved: the same slot and the same
+  // values.
+  static bool sameRecord(const MachineTotals& a, const MachineTotals& b);
 
   // Slot 1 at start-up: a value that does not convert leaves its field as it
   // is. Start-up then makes payout 0 into 4 and a reel speed below 1 into 1.
