@@ -15,8 +15,9 @@
 #include <functional>
 #include <memory>
 
+#include "qt/art/artcache.h"
 #include "qt/art/picturecache.h"
-#include "qt/qtwindows.h"
+#include "qt/resources.h"
 
 namespace zv::qt {
 namespace {

@@ -13,8 +13,9 @@
 #include <memory>
 #include <set>
 
+#include "qt/art/artcache.h"
 #include "qt/art/picturecache.h"
-#include "qt/qtwindows.h"
+#include "qt/resources.h"
 
 namespace zv::qt {
 namespace {
