@@ -12,18 +12,10 @@
 namespace zv::test {
 namespace {
 
-const char* const kSettings = "config/settings.ini";
-
-void rebuild(Game& g) {
-  g.win.reset();
-  g.program = std::make_unique<Program>(g.tp.platform);
-  g.win = std::make_unique<Valdoran>(*g.program);
-}
-
 TEST(FullScreen, TheCommandTogglesItAndTheNextStartKeepsIt) {
   Game g;
   g.tp.files.files[kSettings] = "[sound]\nvolume=50\n";
-  rebuild(g);
+  g.rebuild();
   ASSERT_TRUE(g.start());
   EXPECT_TRUE(g.tp.windows.fullScreen.empty());  // a window of its own, as it was left
   Form& f = g.win->form();
@@ -34,7 +26,7 @@ TEST(FullScreen, TheCommandTogglesItAndTheNextStartKeepsIt) {
   EXPECT_EQ(g.tp.files.files[kSettings], "[sound]\nvolume=50\n\n[window]\nfullscreen=true\n");
 
   // The next start fills the screen before the window shows.
-  rebuild(g);
+  g.rebuild();
   g.tp.windows.fullScreen.clear();
   ASSERT_TRUE(g.start());
   EXPECT_EQ(g.tp.windows.fullScreen, std::vector<bool>{true});

@@ -10,15 +10,6 @@
 namespace zv::test {
 namespace {
 
-const char* const kSettings = "config/settings.ini";
-
-// Builds the program and its window again, on files set up since.
-void rebuild(Game& g) {
-  g.win.reset();
-  g.program = std::make_unique<Program>(g.tp.platform);
-  g.win = std::make_unique<Valdoran>(*g.program);
-}
-
 TEST(SoundMenu, TheOutputIsToldAtStartFromTheSettingsFile) {
   struct Case {
     const char* file;
@@ -35,7 +26,7 @@ TEST(SoundMenu, TheOutputIsToldAtStartFromTheSettingsFile) {
   for (const Case& c : cases) {
     Game g;
     if (c.file) g.tp.files.files[kSettings] = c.file;
-    rebuild(g);
+    g.rebuild();
     // Before the window: the device opens (or not) while it is built.
     EXPECT_EQ(g.tp.sound.muted, c.muted) << (c.file ? c.file : "no file");
     EXPECT_EQ(g.tp.sound.volume, c.volume);
@@ -50,7 +41,7 @@ TEST(SoundMenu, TheOutputIsToldAtStartFromTheSettingsFile) {
 TEST(SoundMenu, MuteAndVolumeAreToldAndKept) {
   Game g;
   g.tp.files.files[kSettings] = "; the game's settings\n[window]\nscale=2\n\n[sound]\nvolume=75\n";
-  rebuild(g);
+  g.rebuild();
   ASSERT_TRUE(g.start());
   Form& f = g.win->form();
   f.userMenu("mnumute");
@@ -73,7 +64,7 @@ TEST(SoundMenu, MuteAndVolumeAreToldAndKept) {
 TEST(SoundMenu, ASettingsFileThatCannotBeReadIsNotWrittenOver) {
   Game g;
   g.tp.files.failReads = "Is a directory";
-  rebuild(g);
+  g.rebuild();
   g.tp.files.failReads.clear();
   ASSERT_TRUE(g.start());
   g.win->form().userMenu("mnumute");

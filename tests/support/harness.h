@@ -65,6 +65,17 @@ struct Game : sim::VirtualGame {
   // Sound entry names played since the last call (or since start).
   std::vector<std::string> sounds();
   size_t soundMark = 0;
+
+  // Builds the program and its window again, on files set up since (as the
+  // next start of the game finds them).
+  void rebuild() {
+    win.reset();
+    program = std::make_unique<Program>(tp.platform);
+    win = std::make_unique<Valdoran>(*program);
+  }
 };
+
+// Where the virtual files keep the settings (sound, window).
+inline constexpr const char* kSettings = "config/settings.ini";
 
 }  // namespace zv::test
