@@ -31,10 +31,6 @@ fail() {
   echo "--- the record:"; cat "$DIR/config/sad.ini"
   exit 1
 }
-centre() {  # FORM NAME: where a control or a menu command was last placed, its centre
-  awk -v f="$1" -v n="$2" '($1 == "control" || $1 == "menu") && $2 == f && $3 == n {
-      x = $4 + int($6 / 2); y = $5 + int($7 / 2) } END { if (x != "") print x, y }' "$DIR/trace"
-}
 value() { sed -n "/^\[player1\]/,/^\[/s/^$1=//p" "$DIR/config/sad.ini"; }
 start() {
   : >"$DIR/trace"
@@ -50,20 +46,6 @@ spin() {
   xdotool mousemove $(centre valdoran "play(1)") click 1
   await "$mark" '^start [0-9]+ play\(1\) ' 100 || fail "BET 1 was not taken"
   sleep 0.2
-}
-# ends_within SECONDS HOW: as game_ends, with more time (a run that plays out
-# paints its spins, slower under the sanitizers and on a busy machine).
-ends_within() {
-  i=0
-  while kill -0 $GAME 2>/dev/null; do
-    i=$((i + 1))
-    [ $i -gt $(($1 * 20)) ] && fail "the game did not end $2"
-    sleep 0.05
-  done
-  STATUS=0
-  wait $GAME || STATUS=$?
-  GAME=
-  [ $STATUS -eq 0 ] || fail "the game ended with status $STATUS"
 }
 books() { echo $(( $(value bank) - $(value amountinvested) + $(value wager) - $(value total) )); }
 
@@ -89,7 +71,9 @@ bank=$(value bank)
 start
 spin
 xdotool key alt+e
-ends_within 60 "on Alt+E while the reels turned"
+# A run that plays out paints its spins, slower under the sanitizers and on
+# a busy machine: the game has a minute to end.
+game_ends "on Alt+E while the reels turned" 60
 [ "$(value games)" = 7 ] || fail "the record holds $(value games) games, not 7"
 [ "$(books)" = 0 ] || fail "the books are off by $(books)"
 [ "$(value bank)" -gt "$bank" ] || fail "the run was not paid: bank $(value bank), $bank before"

@@ -34,10 +34,6 @@ fail() {
   echo "--- the game's output:"; cat "$DIR/game.log"
   exit 1
 }
-centre() {  # FORM NAME: where a control was last placed, its centre
-  awk -v f="$1" -v n="$2" '$1 == "control" && $2 == f && $3 == n {
-      x = $4 + int($6 / 2); y = $5 + int($7 / 2) } END { if (x != "") print x, y }' "$DIR/trace"
-}
 click() {  # FORM NAME: clicks a control; its handler must run
   at=$(centre "$1" "$2")
   [ -n "$at" ] || fail "no place known for $1 $2"

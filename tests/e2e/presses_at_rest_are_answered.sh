@@ -61,11 +61,6 @@ pause() {  # a random moment: between $1 and $2 milliseconds
 
 now() { date +%s%N; }
 marks() { wc -l <"$DIR/trace"; }
-# The centre of a control or a menu command as last placed: FORM NAME.
-centre() {
-  awk -v f="$1" -v n="$2" '($1 == "control" || $1 == "menu") && $2 == f && $3 == n {
-      x = $4 + int($6 / 2); y = $5 + int($7 / 2) } END { if (x != "") print x, y }' "$DIR/trace"
-}
 # Waits (at most $3 times 50 ms) for a line matching $2 after line $1 of
 # the trace; prints its number and the line.
 await() {

@@ -54,17 +54,6 @@ env -u DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR XDG_SESSION_TYPE=wayland \
   ZV_TRACE_INPUT="$DIR/trace" "$BIN" >"$DIR/game.log" 2>"$DIR/wayland.log" &
 GAME=$!
 
-marks() { wc -l <"$DIR/trace"; }
-# Waits (at most $3 times 50 ms) for a line matching $2 in FILE $4 (the
-# trace) after line $1.
-await() {
-  i=0
-  while ! tail -n +"$(($1 + 1))" "${4:-$DIR/trace}" | grep -q -E "$2"; do
-    i=$((i + 1))
-    if [ $i -gt "${3:-100}" ] || ! kill -0 $GAME 2>/dev/null; then return 1; fi
-    sleep 0.05
-  done
-}
 say() { echo "$*" >>"$DIR/commands"; }
 # A press that must be taken: its handler starts, and the game comes to rest.
 press() {  # FORM CONTROL

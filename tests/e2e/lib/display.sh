@@ -39,13 +39,13 @@ start_xvfb() {
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$DIR/no-session-bus"
 }
 
-# game_ends HOW: waits up to 10 s for the game ($GAME) to end after HOW, and
-# fails unless it ended with status 0.
+# game_ends HOW [SECONDS]: waits up to SECONDS (10 unless told) for the game
+# ($GAME) to end after HOW, and fails unless it ended with status 0.
 game_ends() {
   i=0
   while kill -0 $GAME 2>/dev/null; do
     i=$((i + 1))
-    [ $i -gt 200 ] && fail "the game did not end $1"
+    [ $i -gt $((${2:-10} * 20)) ] && fail "the game did not end $1"
     sleep 0.05
   done
   STATUS=0
@@ -56,17 +56,23 @@ game_ends() {
 
 # The input trace ($DIR/trace) of the game ($GAME):
 # marks: how many lines it holds so far;
-# await AFTER PATTERN [TRIES]: waits for a line matching PATTERN after line
-# AFTER, and fails (returns 1) after TRIES looks 50 ms apart (100 unless
-# told) or when the game has ended.
+# await AFTER PATTERN [TRIES [FILE]]: waits for a line matching PATTERN after
+# line AFTER (of FILE, the trace unless told), and fails (returns 1) after
+# TRIES looks 50 ms apart (100 unless told) or when the game has ended.
 marks() { wc -l <"$DIR/trace"; }
 await() {
   i=0
-  while ! tail -n +"$(($1 + 1))" "$DIR/trace" | grep -q -E "$2"; do
+  while ! tail -n +"$(($1 + 1))" "${4:-$DIR/trace}" | grep -q -E "$2"; do
     i=$((i + 1))
     if [ $i -gt "${3:-100}" ] || ! kill -0 $GAME 2>/dev/null; then return 1; fi
     sleep 0.05
   done
+}
+# centre FORM NAME: where a control or a menu command was last placed, its
+# centre (nothing when it has not been placed).
+centre() {
+  awk -v f="$1" -v n="$2" '($1 == "control" || $1 == "menu") && $2 == f && $3 == n {
+      x = $4 + int($6 / 2); y = $5 + int($7 / 2) } END { if (x != "") print x, y }' "$DIR/trace"
 }
 
 # start_openbox: starts the window manager on the display ($WM its process)
