@@ -16,6 +16,7 @@ fi
 DIR=$(mktemp -d)
 PID=
 trap '[ -n "$PID" ] && kill -KILL $PID 2>/dev/null; umount "$DIR/config" 2>/dev/null; rm -rf "$DIR"' EXIT
+. "$(dirname "$0")/lib/firstframe.sh"
 mkdir "$DIR/config"
 if ! mount -t tmpfs -o size=32k tmpfs "$DIR/config" 2>/dev/null; then
   echo "skipped: no small file system can be mounted here"; exit 77
@@ -34,15 +35,8 @@ dd if=/dev/zero of="$DIR/config/filler" bs=1k count=64 2>/dev/null || true
 export XDG_CONFIG_HOME="$DIR/config" XDG_DATA_HOME="$DIR/data" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ZV_AUTO_ANSWER=1
 ZV_STARTED_FILE="$DIR/started" "$BIN" >"$DIR/out.log" 2>&1 &
 PID=$!
-i=0
-while [ ! -f "$DIR/started" ]; do
-  i=$((i + 1))
-  if [ $i -gt 600 ] || ! kill -0 $PID 2>/dev/null; then echo "the game did not start"; cat "$DIR/out.log"; exit 1; fi
-  sleep 0.1
-done
-kill -TERM $PID
-wait $PID || true
-PID=
+started "$DIR/started" || { cat "$DIR/out.log"; exit 1; }
+terminate
 if ! cmp -s "$DIR/config/sad.ini" "$DIR/expected.ini"; then
   echo "sad.ini changed on a full disk:"; ls -l "$DIR/config"; exit 1
 fi

@@ -12,6 +12,7 @@ BIN="$1"
 DIR=$(mktemp -d)
 PID=
 trap '[ -n "$PID" ] && kill -KILL $PID 2>/dev/null; rm -rf "$DIR"' EXIT
+. "$(dirname "$0")/lib/firstframe.sh"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ZV_AUTO_ANSWER=1
 command -v iconv >/dev/null || { echo "iconv is needed"; exit 77; }
 
@@ -19,15 +20,8 @@ play() {  # starts the game on folder $1, waits for its first frame, ends it wit
   export XDG_CONFIG_HOME="$1" XDG_DATA_HOME="$1/data" XDG_CACHE_HOME="$DIR/cache"
   ZV_STARTED_FILE="$1/started" "$BIN" >"$1/out.log" 2>&1 &
   PID=$!
-  i=0
-  while [ ! -f "$1/started" ]; do
-    i=$((i + 1))
-    if [ $i -gt 600 ] || ! kill -0 $PID 2>/dev/null; then echo "$1: the game did not start"; cat "$1/out.log"; return 1; fi
-    sleep 0.1
-  done
-  kill -TERM $PID
-  wait $PID || true
-  PID=
+  started "$1/started" || { cat "$1/out.log"; return 1; }
+  terminate
 }
 passed=0 failed=0
 verdict() {  # name, then 0 when it held

@@ -11,6 +11,7 @@ BIN="$1"
 DIR=$(mktemp -d)
 PID=
 trap '[ -n "$PID" ] && kill -KILL $PID 2>/dev/null; rm -rf "$DIR"' EXIT
+. "$(dirname "$0")/lib/firstframe.sh"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ZV_AUTO_ANSWER=1
 passed=0
 
@@ -19,17 +20,10 @@ printf '[player1]\nbank=4920\ngames=7\n' > "$DIR/config/sad.ini"
 env -u HOME XDG_CONFIG_HOME="$DIR/config" XDG_DATA_HOME="$DIR/data" XDG_CACHE_HOME="$DIR/cache" \
   ZV_STARTED_FILE="$DIR/started" "$BIN" >"$DIR/out.log" 2>&1 &
 PID=$!
-i=0
-while [ ! -f "$DIR/started" ]; do
-  i=$((i + 1))
-  if [ $i -gt 600 ] || ! kill -0 $PID 2>/dev/null; then echo "the game did not start"; cat "$DIR/out.log"; exit 1; fi
-  sleep 0.1
-done
+started "$DIR/started" || { cat "$DIR/out.log"; exit 1; }
 env -u HOME XDG_CONFIG_HOME="$DIR/config" XDG_DATA_HOME="$DIR/data" XDG_CACHE_HOME="$DIR/cache" \
   ZV_STARTED_FILE="$DIR/second" timeout 60 "$BIN" >"$DIR/second.log" 2>&1 || true
-kill -TERM $PID
-wait $PID || true
-PID=
+terminate
 if [ -f "$DIR/second" ]; then echo "two copies ran with HOME unset"; exit 1; fi
 if ! grep -q '^bank=4920$' "$DIR/config/sad.ini" || ! grep -q '^machinepay=' "$DIR/config/sad.ini"; then
   echo "the record was not saved in XDG_CONFIG_HOME:"; cat "$DIR/config/sad.ini"; cat "$DIR/out.log"; exit 1

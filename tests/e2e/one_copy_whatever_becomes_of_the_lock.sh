@@ -10,16 +10,9 @@ BIN="$1"
 DIR=$(mktemp -d)
 FIRST=
 trap '[ -n "$FIRST" ] && kill -KILL $FIRST 2>/dev/null; rm -rf "$DIR"' EXIT
+. "$(dirname "$0")/lib/firstframe.sh"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ZV_AUTO_ANSWER=1
 
-started() {  # waits for the start-up file $1 of process $2
-  i=0
-  while [ ! -f "$1" ]; do
-    i=$((i + 1))
-    if [ $i -gt 600 ] || ! kill -0 "$2" 2>/dev/null; then echo "the game did not start"; return 1; fi
-    sleep 0.1
-  done
-}
 
 passed=0 failed=0
 for fault in deleted replaced folder fifo; do

@@ -12,6 +12,7 @@ BIN="$1"
 DIR=$(mktemp -d)
 PID=
 trap '[ -n "$PID" ] && kill -KILL $PID 2>/dev/null; rm -rf "$DIR"' EXIT
+. "$(dirname "$0")/lib/firstframe.sh"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ZV_AUTO_ANSWER=1
 # The fault library is preloaded ahead of everything, also of the address
 # sanitizer's runtime in a sanitized build; the sanitizer works all the same.
@@ -32,15 +33,8 @@ play() {
   env XDG_CONFIG_HOME="$folder" XDG_DATA_HOME="$folder/data" XDG_CACHE_HOME="$DIR/cache" \
     ZV_STARTED_FILE="$folder/started" "$@" "$BIN" >"$folder/out.log" 2>&1 &
   PID=$!
-  i=0
-  while [ ! -f "$folder/started" ]; do
-    i=$((i + 1))
-    if [ $i -gt 600 ] || ! kill -0 $PID 2>/dev/null; then echo "$folder: the game did not start"; cat "$folder/out.log"; return 1; fi
-    sleep 0.1
-  done
-  kill -TERM $PID
-  wait $PID || true
-  PID=
+  started "$folder/started" || { cat "$folder/out.log"; return 1; }
+  terminate
 }
 passed=0 failed=0
 verdict() { if [ "$2" -eq 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "$1: failed"; cat "$3/out.log"; fi; }

@@ -10,20 +10,13 @@ BIN="$1"
 DIR=$(mktemp -d)
 FIRST= THIRD=
 trap 'for p in $FIRST $THIRD; do kill -KILL $p 2>/dev/null; done; rm -rf "$DIR"' EXIT
+. "$(dirname "$0")/lib/firstframe.sh"
 # Slot 1 as the game saves it, with a name holding ";", and a slot 2 name in
 # Latin-1 rather than UTF-8: a save must give back the same bytes.
 printf '; kept by hand\n[player1]\nmachinepay=4\nwinroll=0\nreelspeed=1\namountinvested=0\nwager=0\ntotal=0\nbank=777\ngames=3\ncurrentplayer="kim;lee"\n\n[player2]\ncurrentplayer=Ren\351e\n' > "$DIR/sad.ini"
 cp "$DIR/sad.ini" "$DIR/expected.ini"
 export XDG_CONFIG_HOME="$DIR" XDG_DATA_HOME="$DIR/data" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ZV_AUTO_ANSWER=1
 
-started() {  # waits for the start-up file $1 of process $2
-  i=0
-  while [ ! -f "$1" ]; do
-    i=$((i + 1))
-    if [ $i -gt 600 ] || ! kill -0 "$2" 2>/dev/null; then echo "the game did not start"; return 1; fi
-    sleep 0.1
-  done
-}
 
 ZV_STARTED_FILE="$DIR/first" "$BIN" >"$DIR/first.log" 2>&1 &
 FIRST=$!
