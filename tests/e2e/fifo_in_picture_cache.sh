@@ -9,6 +9,7 @@ BIN="$1"
 DIR=$(mktemp -d)
 PID=
 trap '[ -n "$PID" ] && kill -KILL $PID 2>/dev/null; rm -rf "$DIR"' EXIT
+. "$(dirname "$0")/lib/firstframe.sh"
 export XDG_CONFIG_HOME="$DIR" XDG_DATA_HOME="$DIR/data" XDG_CACHE_HOME="$DIR/cache" \
   QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ZV_AUTO_ANSWER=1
 
@@ -16,22 +17,8 @@ run() {  # starts the game, waits for its first frame, ends it with SIGTERM
   rm -f "$DIR/started"
   ZV_STARTED_FILE="$DIR/started" "$BIN" >"$DIR/out.log" 2>&1 &
   PID=$!
-  i=0
-  while [ ! -f "$DIR/started" ]; do
-    i=$((i + 1))
-    if [ $i -gt 300 ]; then echo "$1: start-up hangs"; cat "$DIR/out.log"; return 1; fi
-    if ! kill -0 $PID 2>/dev/null; then echo "$1: the game ended early"; cat "$DIR/out.log"; return 1; fi
-    sleep 0.1
-  done
-  kill -TERM $PID
-  i=0
-  while kill -0 $PID 2>/dev/null; do
-    i=$((i + 1))
-    if [ $i -gt 100 ]; then echo "$1: SIGTERM did not end the game"; return 1; fi
-    sleep 0.1
-  done
-  wait $PID || true
-  PID=
+  started "$DIR/started" $PID 30 || { echo "on $1"; cat "$DIR/out.log"; return 1; }
+  terminate 10 || { echo "on $1"; return 1; }
 }
 
 run "a first start" || exit 1

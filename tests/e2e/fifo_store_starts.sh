@@ -8,25 +8,12 @@ BIN="$1"
 DIR=$(mktemp -d)
 PID=
 trap '[ -n "$PID" ] && kill -KILL $PID 2>/dev/null; rm -rf "$DIR"' EXIT
+. "$(dirname "$0")/lib/firstframe.sh"
 mkfifo "$DIR/sad.ini"
 export XDG_CONFIG_HOME="$DIR" XDG_DATA_HOME="$DIR/data" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ZV_AUTO_ANSWER=1
 ZV_STARTED_FILE="$DIR/started" "$BIN" >"$DIR/out.log" 2>&1 &
 PID=$!
-i=0
-while [ ! -f "$DIR/started" ]; do
-  i=$((i + 1))
-  if [ $i -gt 300 ]; then echo "start-up hangs on the FIFO"; cat "$DIR/out.log"; exit 1; fi
-  if ! kill -0 $PID 2>/dev/null; then echo "the game ended early"; cat "$DIR/out.log"; exit 1; fi
-  sleep 0.1
-done
-kill -TERM $PID
-i=0
-while kill -0 $PID 2>/dev/null; do
-  i=$((i + 1))
-  if [ $i -gt 100 ]; then echo "SIGTERM did not end the game"; cat "$DIR/out.log"; exit 1; fi
-  sleep 0.1
-done
-wait $PID || true
-PID=
+started "$DIR/started" $PID 30 || { echo "with sad.ini a FIFO"; cat "$DIR/out.log"; exit 1; }
+terminate 10 || { cat "$DIR/out.log"; exit 1; }
 if [ ! -p "$DIR/sad.ini" ]; then echo "sad.ini is no longer the FIFO"; ls -l "$DIR"; exit 1; fi
 echo "1 passed, 0 failed"
