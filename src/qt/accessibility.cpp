@@ -14,7 +14,6 @@ namespace zv::qt {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QAccessible::Role roleOf(const Control& c) {
   switch (c.kind()) {

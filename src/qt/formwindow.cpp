@@ -31,7 +31,6 @@ namespace zv::qt {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

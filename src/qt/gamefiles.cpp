@@ -48,22 +48,12 @@ std::optional<std::string> makeFolders(const std::string& dir) {
 std::optional<std::string> syncFolder(const std::string& dir) {
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return systemError(dir, "cannot open the folder", errno);
-  int rc;
-  while ((rc = ::fsync(fd)) != 0 && errno == EINTR) {
-  }
+  const int rc = store::syncRetrying(fd);
   const int err = errno;
   ::close(fd);
   // Some file systems cannot sync a folder; the rename stands all the same.
   if (rc != 0 && err != EINVAL && err != EROFS) return systemError(dir, "cannot sync", err);
   return std::nullopt;
-}
-
-// fsync or fdatasync, again when a signal cut it short.
-int syncFile(int fd, bool dataOnly) {
-  int rc;
-  while ((rc = dataOnly ? ::fdatasync(fd) : ::fsync(fd)) != 0 && errno == EINTR) {
-  }
-  return rc;
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -117,7 +107,7 @@ std::optional<std::string> replaceFileAtomically(const std::string& name, const 
     return systemError(path, what, err);
   };
   if (!writeAll(fd, text)) return fail("cannot write");
-  if (syncFile(fd, false) != 0) return fail("cannot sync");
+  if (store::syncRetrying(fd) != 0) return fail("cannot sync");
   if (::close(fd) != 0) {
     const int err = errno;
     ::unlink(temp.c_str());
@@ -157,7 +147,7 @@ std::optional<std::string> appendToFile(const std::string& path, const std::stri
     return systemError(path, what, err);
   };
   if (!writeAll(fd, text)) return fail("cannot write");
-  if (syncFile(fd, true) != 0) return fail("cannot sync");
+  if (store::syncRetrying(fd, true) != 0) return fail("cannot sync");
   if (::close(fd) != 0) return systemError(path, "cannot write", errno);
   // A new file is there for good once its folder is.
   return existed ? std::nullopt : syncFolder(dir);

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QFile>
 #include <QGuiApplication>
 #include <QResource>
 #include <QScreen>
@@ -21,9 +20,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/controls.h"
 #include "platform/posix/homes.h"
-#include "qt/desktop.h"
 #include "qt/qtwindows.h"
 
 namespace zv::qt {

@@ -15,7 +15,6 @@
 #include "platform/services.h"
 
 class QTimer;
-class QWidget;
 
 namespace zv::qt {
 

@@ -4,7 +4,6 @@
 
 #include "platform/posix/copysocket.h"
 
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,11 +12,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <memory>
-#include <optional>
 
 namespace zv::qt {
 

@@ -27,9 +27,8 @@ i=0
 while [ "$(find "$DIR/cache" -name '*.pict' 2>/dev/null | wc -l)" -eq 0 ]; do
   i=$((i + 1)); [ $i -gt 100 ] && { echo "no picture was kept"; exit 1; }; sleep 0.1
 done
-n=0
 for f in "$DIR"/cache/zuruv-valdoran/*.pict; do
-  rm "$f"; mkfifo "$f"; n=$((n + 1))
+  rm "$f"; mkfifo "$f"
 done
 run "FIFOs in the cache" || exit 1
 for f in "$DIR"/cache/zuruv-valdoran/*.pict; do

@@ -60,7 +60,6 @@ pause() {  # a random moment: between $1 and $2 milliseconds
 }
 
 now() { date +%s%N; }
-marks() { wc -l <"$DIR/trace"; }
 # Waits (at most $3 times 50 ms) for a line matching $2 after line $1 of
 # the trace; prints its number and the line.
 await() {

@@ -38,14 +38,6 @@ int makeFolders(const std::string& dir) {
   return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
-// fsync, again when a signal cut it short.
-int syncRetrying(int fd) {
-  int rc;
-  while ((rc = ::fsync(fd)) != 0 && errno == EINTR) {
-  }
-  return rc;
-}
-
 void tellUnsyncedFolder(const std::string& file, const std::string& reason) {
   static std::mutex mutex;
   static std::vector<std::string> told;
@@ -59,6 +51,13 @@ void tellUnsyncedFolder(const std::string& file, const std::string& reason) {
 }
 
 }  // namespace
+
+int syncRetrying(int fd, bool dataOnly) {
+  int rc;
+  while ((rc = dataOnly ? ::fdatasync(fd) : ::fsync(fd)) != 0 && errno == EINTR) {
+  }
+  return rc;
+}
 
 std::string followLinks(const std::string& path) {
   std::string p = path;

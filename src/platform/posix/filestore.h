@@ -48,6 +48,10 @@ FileRead readRegularFile(const std::string& path, size_t maxBytes);
 std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes,
                                        bool sync = true);
 
+// fsync, or fdatasync for the data alone, again when a signal cut it
+// short.
+int syncRetrying(int fd, bool dataOnly = false);
+
 // The file a path names once its symbolic links are followed; the path
 // itself when it is no link. The file need not exist.
 std::string followLinks(const std::string& path);

@@ -12,7 +12,6 @@ namespace zv::store {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // A numeric escape stands for a 16-bit character, and two of them in a row
 // for a character beyond the first 65,536 (an emoji, say), as a pair of

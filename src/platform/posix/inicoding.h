@@ -11,6 +11,9 @@
 
 namespace zv::store {
 
+// The blanks around a value and before a line's key: a space or a tab.
+inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
 // The value stored after "key=" as the text it stands for: quotes and
 // backslash escapes undone (a pair of 16-bit escapes is one character),
 // blanks around an unquoted value dropped; of the typed forms, "@@" reads

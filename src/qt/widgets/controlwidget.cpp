@@ -18,7 +18,6 @@ namespace zv::qt {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // A raised 3-D face: light on the top and left edges, shadow below and right.
 void drawRaised(QPainter& p, const QRect& r, const QColor& face) {
@@ -186,14 +185,15 @@ void ControlWidget::drawFocusRing(QPainter& p, const QRect& r) {
 }
 
 void ControlWidget::drawShapes(QPainter& p) {
-  const double k = host_.scaleOf(this) / 15.0;
+  const double scale = host_.scaleOf(this);
+  const double k = scale / 15.0;
   auto at = [k](const std::pair<int32_t, int32_t>& pt) {
     return QPointF(pt.first * k, pt.second * k);
   };
   for (const Shape& s : c_.shapes()) {
     if (s.points.empty()) continue;
     QPen pen(colourOf(s.colour));
-    pen.setWidthF(s.widthPixels * host_.scaleOf(this));
+    pen.setWidthF(s.widthPixels * scale);
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::RoundCap);
     switch (s.kind) {
@@ -214,7 +214,7 @@ void ControlWidget::drawShapes(QPainter& p) {
         break;
       }
       case Shape::Kind::Dot: {
-        const double d = s.widthPixels * host_.scaleOf(this);
+        const double d = s.widthPixels * scale;
         p.setPen(Qt::NoPen);
         p.setBrush(colourOf(s.colour));
         p.drawEllipse(at(s.points[0]), d / 2, d / 2);

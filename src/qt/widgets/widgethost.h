@@ -4,6 +4,8 @@
 // What the widgets of a game window need of the windows they are in: the
 // renderer they ask for pictures, and the scale their window is drawn at.
 #include <QColor>
+#include <QString>
+#include <string>
 
 #include "platform/controls.h"
 
@@ -24,6 +26,7 @@ class WidgetHost {
 };
 
 // A colour of the game's (0x00BBGGRR) as Qt takes it.
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 inline QColor colourOf(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 }  // namespace zv::qt
